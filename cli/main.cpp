@@ -1,0 +1,95 @@
+// blockcalc-report: the window's estimate report without the window, for scripting and batch use.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "cli/inputfile.h"
+#include "estimate/estimate.h"
+#include "platform/exception.h"
+
+namespace {
+
+constexpr std::string_view kTool = "blockcalc-report";
+
+constexpr std::string_view kHelp = R"(Usage: blockcalc-report [FILE]
+       blockcalc-report --help | --version
+
+Prints the estimate report of the blockcalc window for the inputs in FILE, or in standard input
+when FILE is absent or "-".
+
+The input is UTF-8 text with one Name=Value per line. The value is everything after the first "="
+up to the end of the line, taken exactly as typed into the window's field (no trimming; a
+trailing CR is dropped). Blank lines and lines starting with "#" are ignored. Every name is
+optional and may be given once; a missing one keeps the window's start-up value.
+
+  Text fields (numbers as typed, comma or point):
+    BuildingLength=7  BuildingWidth=8  CornerHeight=3  TotalWallArea=0
+    FrontWidth=0  FrontLong=0  FrontS=0
+    WindowHeight=0  WindowWidth=0  WindowS=0
+    DoorHeight=0  DoorWidth=0  DoorS=0
+    BrickLong=600  BrickWidth=200  BrickHeight=300  BrickWeight=11.7  BrickPrice=0
+  Counts (whole numbers): FrontCount=0  WindowCount=0  DoorCount=0
+  Total-area ticks (0 or 1): SChecked  FrontSChecked  WindowSChecked  DoorSChecked (all 0)
+  WallThickness: 0,5 | 1 | 1,5 | 2 | 2,5 (0,5)
+  SolutionThickness: 2 | 5 | 7 | 10 | 15 | 20 (10)
+  MasonrymeshIndex: 0 to 5 (5: every 6th course)
+  List choices, applied before the fields above: Brick=0..20, Window=0..6, Door=0..3
+
+Exit status: 0 the report is complete; 1 the estimate failed (the lines written so far on standard
+output, the error on standard error); 2 the input could not be read or is malformed.
+)";
+
+// Standard output as the report: every line is written as soon as it is appended.
+class StdoutSink : public estimate::ReportSink {
+public:
+    void Clear() override {}
+    void Append(std::string_view line) override {
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+    }
+};
+
+int Fail(int code, const std::string& message) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s: %s\n", kTool.data(), message.c_str());
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string path = "-";
+    if (argc > 2) return Fail(2, "too many arguments (see --help)");
+    if (argc == 2) {
+        const std::string_view arg = argv[1];
+        if (arg == "--help" || arg == "-h") {
+            std::fwrite(kHelp.data(), 1, kHelp.size(), stdout);
+            return 0;
+        }
+        if (arg.size() > 1 && arg.front() == '-') return Fail(2, "unknown option " + std::string(arg) + " (see --help)");
+        path = arg;
+    }
+
+    estimate::EstimateInputs inputs;
+    try {
+        if (path == "-") {
+            inputs = cli::ReadInputs(std::cin, "<stdin>");
+        } else {
+            std::ifstream file(path, std::ios::binary);
+            if (!file) return Fail(2, path + ": cannot open");
+            inputs = cli::ReadInputs(file, path);
+        }
+    } catch (const cli::InputError& e) {
+        return Fail(2, e.what());
+    }
+
+    StdoutSink sink;
+    try {
+        estimate::RunEstimate(inputs, sink);
+    } catch (const platform::Exception& e) {
+        return Fail(1, platform::ErrorBoxText(e.Message));
+    }
+    return std::fflush(stdout) == 0 ? 0 : Fail(1, "cannot write the report");
+}

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds blockcalc and starts it. Installs the Debian packages it needs when they are missing.
+# Without a display (no DISPLAY or WAYLAND_DISPLAY) it runs the report tool on the example instead.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/lib.sh
+need_packages "${BASE_PACKAGES[@]}"
+cmake -S . -B build/main -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/main -j"$(jobs)"
+if [ -x build/main/app/blockcalc ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    exec build/main/app/blockcalc
+fi
+echo "No display: the window needs one (try: xvfb-run -a scripts/run.sh). The report tool on cli/examples/worked.txt:"
+exec build/main/cli/blockcalc-report cli/examples/worked.txt

@@ -1,0 +1,24 @@
+# Runs the report tool on CASE.in and compares its output, errors and exit code with the case's files.
+# TOOL may hold a runner before the executable, separated by ";" (for instance wine).
+execute_process(COMMAND ${TOOL} ${CASE}.in
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
+set(expected_err "")
+set(expected_code 0)
+file(READ ${CASE}.out expected_out)
+if(EXISTS ${CASE}.err)
+  file(READ ${CASE}.err expected_err)
+  # The message names the input file: the case files write it as @IN@.
+  string(REPLACE "@IN@" "${CASE}.in" expected_err "${expected_err}")
+endif()
+if(EXISTS ${CASE}.code)
+  file(STRINGS ${CASE}.code expected_code LIMIT_COUNT 1)
+endif()
+if(NOT out STREQUAL expected_out)
+  message(SEND_ERROR "standard output differs from ${CASE}.out:\n${out}")
+endif()
+if(NOT err STREQUAL expected_err)
+  message(SEND_ERROR "standard error differs:\n[${err}]\nexpected:\n[${expected_err}]")
+endif()
+if(NOT code STREQUAL expected_code)
+  message(SEND_ERROR "exit code ${code}, expected ${expected_code}")
+endif()
