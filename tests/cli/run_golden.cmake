@@ -1,7 +1,13 @@
 # Runs the report tool on CASE.in and compares its output, errors and exit code with the case's files.
 # TOOL may hold a runner before the executable, separated by ";" (for instance wine).
-execute_process(COMMAND ${TOOL} ${CASE}.in
-                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
+# VIA_STDIN feeds the case on standard input with "-" as the file name.
+if(VIA_STDIN)
+  execute_process(COMMAND ${TOOL} - INPUT_FILE ${CASE}.in
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
+else()
+  execute_process(COMMAND ${TOOL} ${CASE}.in
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
+endif()
 set(expected_err "")
 set(expected_code 0)
 file(READ ${CASE}.out expected_out)
