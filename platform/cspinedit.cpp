@@ -1,0 +1,163 @@
+// The count field: a line edit that accepts any text, with two arrow buttons inside its right edge.
+#include "platform/cspinedit.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QToolButton>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/countfield.h"
+
+namespace platform {
+
+// The inner editor: arrows step, Enter stays here, leaving the field corrects the count.
+class CountLineEdit : public QLineEdit {
+  public:
+    explicit CountLineEdit(TCSpinEdit* owner) : QLineEdit(owner), owner_(owner) {}
+
+  protected:
+    bool event(QEvent* e) override {
+        // Claim Enter before any shortcut or default button sees it.
+        if (e->type() == QEvent::ShortcutOverride && isEnterKey(static_cast<QKeyEvent*>(e))) {
+            e->accept();
+            return true;
+        }
+        return QLineEdit::event(e);
+    }
+
+    void keyPressEvent(QKeyEvent* e) override {
+        if (isEnterKey(e)) {
+            e->accept();
+            return;
+        }
+        if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
+            if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
+                owner_->stepBy(e->key() == Qt::Key_Up ? 1 : -1);
+                e->accept();
+                return;
+            }
+        }
+        QLineEdit::keyPressEvent(e);
+    }
+
+    void focusOutEvent(QFocusEvent* e) override {
+        QLineEdit::focusOutEvent(e);
+        // A context menu or another application taking the focus is not leaving the field.
+        if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason)
+            owner_->leave();
+    }
+
+  private:
+    static bool isEnterKey(const QKeyEvent* e) {
+        return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    }
+
+    TCSpinEdit* owner_;
+};
+
+namespace {
+
+QToolButton* makeArrow(QWidget* parent, Qt::ArrowType arrow) {
+    auto* button = new QToolButton(parent);
+    button->setArrowType(arrow);
+    button->setAutoRepeat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::ArrowCursor);
+    return button;
+}
+
+constexpr int kArrowWidth = 16;
+
+}  // namespace
+
+TCSpinEdit::TCSpinEdit(QWidget* parent)
+    : QWidget(parent),
+      edit_(new CountLineEdit(this)),
+      up_(makeArrow(edit_, Qt::UpArrow)),
+      down_(makeArrow(edit_, Qt::DownArrow)) {
+    edit_->setText(QStringLiteral("0"));
+    edit_->setTextMargins(0, 0, kArrowWidth, 0);
+    setFocusPolicy(Qt::WheelFocus);
+    setFocusProxy(edit_);
+    setAttribute(Qt::WA_InputMethodEnabled);
+
+    connect(edit_, &QLineEdit::textChanged, this, &TCSpinEdit::Change);
+    for (QToolButton* button : {up_, down_}) {
+        connect(button, &QToolButton::pressed, this, [this] {
+            if (!edit_->hasFocus()) edit_->setFocus(Qt::MouseFocusReason);
+        });
+    }
+    connect(up_, &QToolButton::clicked, this, [this] { stepBy(1); });
+    connect(down_, &QToolButton::clicked, this, [this] { stepBy(-1); });
+    resize(sizeHint());
+}
+
+QString TCSpinEdit::text() const { return edit_->text(); }
+
+void TCSpinEdit::setText(const QString& text) { edit_->setText(text); }
+
+int TCSpinEdit::Value() {
+    const QByteArray utf8 = edit_->text().toUtf8();
+    if (const auto count = ParseCount(std::string_view(utf8.constData(), utf8.size()))) return *count;
+    edit_->setText(QStringLiteral("0"));
+    return 0;
+}
+
+void TCSpinEdit::stepBy(int steps) {
+    std::int64_t value = Value() + static_cast<std::int64_t>(steps) * increment_;
+    if (value > maxValue_) value = maxValue_;
+    if (value < minValue_) value = minValue_;
+    edit_->setText(QString::number(value));
+}
+
+void TCSpinEdit::leave() {
+    const int value = Value();
+    if (value < minValue_)
+        edit_->setText(QString::number(minValue_));
+    else if (value > maxValue_)
+        edit_->setText(QString::number(maxValue_));
+}
+
+QSize TCSpinEdit::sizeHint() const { return {102, 22}; }
+
+QSize TCSpinEdit::minimumSizeHint() const { return {kArrowWidth + 24, 18}; }
+
+void TCSpinEdit::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    edit_->setGeometry(rect());
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit_);
+    const int inner = height() - 2 * frame;
+    const int x = width() - frame - kArrowWidth;
+    up_->setGeometry(x, frame, kArrowWidth, inner / 2);
+    down_->setGeometry(x, frame + inner / 2, kArrowWidth, inner - inner / 2);
+}
+
+bool TCSpinEdit::event(QEvent* event) {
+    if (event->type() == QEvent::Show || event->type() == QEvent::ToolTipChange) syncAccessibleName();
+    return QWidget::event(event);
+}
+
+// Screen readers look at the focused editor, so it carries the name of the label that points at
+// this field, and the hint as its description.
+void TCSpinEdit::syncAccessibleName() {
+    QString name = accessibleName();
+    if (name.isEmpty() && parentWidget()) {
+        for (const QLabel* label : parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (label->buddy() == this) {
+                name = label->text();
+                name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+                break;
+            }
+        }
+    }
+    edit_->setAccessibleName(name);
+    edit_->setAccessibleDescription(toolTip());
+}
+
+}  // namespace platform
