@@ -83,7 +83,7 @@ TCSpinEdit::TCSpinEdit(QWidget* parent)
       down_(makeArrow(edit_, Qt::DownArrow)) {
     edit_->setText(QStringLiteral("0"));
     edit_->setTextMargins(0, 0, kArrowWidth, 0);
-    setFocusPolicy(Qt::WheelFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(edit_);
     setAttribute(Qt::WA_InputMethodEnabled);
 

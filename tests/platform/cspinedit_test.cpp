@@ -46,7 +46,8 @@ struct Host {
     }
 
     // Steps: "type:X" types X key by key, "paste:X" inserts X at once, "key:Up|Down|Home|End|Backspace",
-    // "click:up|down" clicks an arrow button, "selectall", "leave" tabs to the next field.
+    // "click:up|down" clicks an arrow button, "selectall", "leave" tabs to the next field, "away"
+    // activates another window and comes back.
     void run(const QStringList& steps) {
         QLineEdit* edit = spin->lineEdit();
         for (const QString& step : steps) {
@@ -70,6 +71,14 @@ struct Host {
             } else if (step == "leave") {
                 QTest::keyClick(edit, Qt::Key_Tab);
                 QVERIFY(next->hasFocus());
+            } else if (step == "away") {
+                QWidget other;
+                other.show();
+                other.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&other));
+                other.close();
+                window.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&window));
             } else {
                 QFAIL(qPrintable("unknown step " + step));
             }
@@ -160,6 +169,8 @@ class CSpinEditTest : public QObject {
         QTest::newRow("padded Up") << " 07" << QStringList{"key:Up"} << QStringList{"[8]=8"} << "8";
         QTest::newRow("arrow buttons") << "3" << QStringList{"click:up", "click:up", "click:down"}
                                        << QStringList{"[4]=4", "[5]=5", "[4]=4"} << "4";
+        QTest::newRow("another window is not leaving")
+            << "12345" << QStringList{"away"} << QStringList{} << "12345";
         QTest::newRow("leaving inside range") << "17" << QStringList{"leave"} << QStringList{} << "17";
     }
 
