@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
-#include <vector>
 
 #include "platform/fpu.h"
 
@@ -145,66 +145,92 @@ long double RoundHalfAway(long double value, int digit) {
 
 namespace {
 
-// Just enough unsigned big-number arithmetic for the exact decimal expansion of an extended value:
-// limbs of nine decimal digits, least significant first.
-class DecimalBig {
+// A few significant decimal digits of a value; 0.digits * 10^exponent.
+struct Digits {
+    char digit[28];  // up to 18 digits plus one limb of nine
+    int count = 0;
+    long exponent = 0;
+
+    // Keeps the first n digits, adding one unit in the last place when `up`.
+    void Cut(int n, bool up) {
+        count = n;
+        if (!up) return;
+        for (int i = n - 1; i >= 0; --i) {
+            if (digit[i] != '9') {
+                ++digit[i];
+                return;
+            }
+            digit[i] = '0';
+        }
+        // Carried out of the front: 99...9 became 100...0.
+        digit[0] = '1';
+        ++exponent;
+    }
+};
+
+// The exact decimal expansion of significand * 2^binaryExponent, kept in limbs of nine decimal
+// digits, least significant first. Sized for the extremes of the extended format (about 11,500 digits
+// for the smallest denormal); typical report values need a handful of limbs.
+class DecimalExpansion {
 public:
-    explicit DecimalBig(std::uint64_t v) {
-        while (v != 0) {
-            limbs_.push_back(static_cast<std::uint32_t>(v % kBase));
-            v /= kBase;
+    DecimalExpansion(std::uint64_t significand, int binaryExponent) {
+        for (; significand != 0; significand /= kBase) limbs_[size_++] = static_cast<std::uint32_t>(significand % kBase);
+        if (binaryExponent >= 0) {
+            MultiplyPower(2, 1u << 29, 29, binaryExponent);
+        } else {
+            MultiplyPower(5, 1'220'703'125u, 13, -binaryExponent);  // 5^13
+            decimalShift_ = binaryExponent;
         }
     }
 
+    // The first 18 significant digits, rounded to nearest with ties to even.
+    Digits Leading18() const {
+        Digits d;
+        char top[9];
+        int topLength = 0;
+        for (std::uint32_t v = limbs_[size_ - 1]; v != 0; v /= 10) top[8 - topLength++] = static_cast<char>('0' + v % 10);
+        d.exponent = topLength + 9L * (size_ - 1) + decimalShift_;
+        std::memcpy(d.digit, top + 9 - topLength, static_cast<std::size_t>(topLength));
+        d.count = topLength;
+        int i = size_ - 2;
+        for (; i >= 0 && d.count < 19; --i) {
+            std::uint32_t v = limbs_[i];
+            for (int k = 8; k >= 0; --k, v /= 10) d.digit[d.count + k] = static_cast<char>('0' + v % 10);
+            d.count += 9;
+        }
+        if (d.count <= 18) return d;
+        bool beyond = false;
+        for (int k = 19; k < d.count && !beyond; ++k) beyond = d.digit[k] != '0';
+        for (; i >= 0 && !beyond; --i) beyond = limbs_[i] != 0;
+        const char next = d.digit[18];
+        d.Cut(18, next > '5' || (next == '5' && (beyond || (d.digit[17] - '0') % 2 == 1)));
+        return d;
+    }
+
+private:
+    static constexpr std::uint64_t kBase = 1'000'000'000;
+
     void MultiplySmall(std::uint32_t factor) {
         std::uint64_t carry = 0;
-        for (auto& limb : limbs_) {
-            const std::uint64_t t = static_cast<std::uint64_t>(limb) * factor + carry;
-            limb = static_cast<std::uint32_t>(t % kBase);
+        for (int i = 0; i < size_; ++i) {
+            const std::uint64_t t = static_cast<std::uint64_t>(limbs_[i]) * factor + carry;
+            limbs_[i] = static_cast<std::uint32_t>(t % kBase);
             carry = t / kBase;
         }
-        while (carry != 0) {
-            limbs_.push_back(static_cast<std::uint32_t>(carry % kBase));
-            carry /= kBase;
-        }
+        for (; carry != 0; carry /= kBase) limbs_[size_++] = static_cast<std::uint32_t>(carry % kBase);
     }
 
     void MultiplyPower(std::uint32_t base, std::uint32_t chunkFactor, int chunkExponent, int exponent) {
         for (; exponent >= chunkExponent; exponent -= chunkExponent) MultiplySmall(chunkFactor);
         std::uint32_t rest = 1;
         for (; exponent > 0; --exponent) rest *= base;
-        MultiplySmall(rest);
+        if (rest != 1) MultiplySmall(rest);
     }
 
-    std::string Digits() const {
-        if (limbs_.empty()) return "0";
-        std::string out = std::to_string(limbs_.back());
-        for (auto it = limbs_.rbegin() + 1; it != limbs_.rend(); ++it) {
-            std::string part = std::to_string(*it);
-            out.append(9 - part.size(), '0');
-            out += part;
-        }
-        return out;
-    }
-
-private:
-    static constexpr std::uint64_t kBase = 1'000'000'000;
-    std::vector<std::uint32_t> limbs_;
+    std::array<std::uint32_t, 1300> limbs_;  // left uninitialised past size_
+    int size_ = 0;
+    long decimalShift_ = 0;
 };
-
-// Adds one unit in the last place of a digit string; returns true when it carried out of the front.
-bool IncrementDigits(std::string& digits) {
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
-            return false;
-        }
-        *it = '0';
-    }
-    digits.insert(digits.begin(), '1');
-    digits.pop_back();
-    return true;
-}
 
 }  // namespace
 
@@ -213,68 +239,60 @@ std::string FormatNumber(long double value) {
     if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
     if (value == 0) return "0";
 
-    const bool negative = std::signbit(value);
-    int binaryExponent = 0;
-    const long double fraction = std::frexp(std::fabs(value), &binaryExponent);
-    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    binaryExponent -= 64;  // |value| = significand * 2^binaryExponent, exactly
+    // The x87 extended layout: 64-bit significand with explicit integer bit, then sign and 15-bit
+    // biased exponent. |value| = significand * 2^binaryExponent, exactly.
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&significand, &value, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&value) + 8, sizeof signAndExponent);
+    const bool negative = (signAndExponent & 0x8000u) != 0;
+    const int biased = signAndExponent & 0x7FFF;
+    const int binaryExponent = (biased == 0 ? 1 : biased) - 16383 - 63;
 
-    // Exact decimal digits: significand * 2^e, or significand * 5^-e scaled by 10^e.
-    DecimalBig big(significand);
-    long decimalShift = 0;
-    if (binaryExponent >= 0) {
-        big.MultiplyPower(2, 1u << 29, 29, binaryExponent);
-    } else {
-        big.MultiplyPower(5, 1'220'703'125u, 13, -binaryExponent);  // 5^13
-        decimalShift = binaryExponent;
-    }
-    std::string digits = big.Digits();
-    long e = static_cast<long>(digits.size()) + decimalShift;  // |value| = 0.digits * 10^e
+    // 18 digits of the exact value, then 15 of those, a sixteenth digit of 5 or more rounding up.
+    Digits d = DecimalExpansion(significand, binaryExponent).Leading18();
+    if (d.count > 15) d.Cut(15, d.digit[15] >= '5');
+    while (d.count > 1 && d.digit[d.count - 1] == '0') --d.count;
+    const long k = d.count;
+    const long e = d.exponent;
 
-    // First to 18 significant digits, nearest with ties to even...
-    if (digits.size() > 18) {
-        const char next = digits[18];
-        const bool beyond = digits.find_first_not_of('0', 19) != std::string::npos;
-        const bool up = next > '5' || (next == '5' && (beyond || ((digits[17] - '0') % 2 == 1)));
-        digits.resize(18);
-        if (up && IncrementDigits(digits)) ++e;
-    }
-    // ...then to 15, a sixteenth digit of 5 or more rounding up.
-    if (digits.size() > 15) {
-        const bool up = digits[15] >= '5';
-        digits.resize(15);
-        if (up && IncrementDigits(digits)) ++e;
-    }
-    digits.erase(digits.find_last_not_of('0') + 1);
-    const long k = static_cast<long>(digits.size());
-
-    std::string out;
-    if (negative) out += '-';
+    char out[48];
+    int n = 0;
+    if (negative) out[n++] = '-';
     if (e >= -3 && e <= 15) {
         if (e <= 0) {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-e), '0');
-            out += digits;
-        } else if (k <= e) {
-            out += digits;
-            out.append(static_cast<std::size_t>(e - k), '0');
+            out[n++] = '0';
+            out[n++] = '.';
+            for (long z = 0; z < -e; ++z) out[n++] = '0';
+            for (long i = 0; i < k; ++i) out[n++] = d.digit[i];
         } else {
-            out.append(digits, 0, static_cast<std::size_t>(e));
-            out += '.';
-            out.append(digits, static_cast<std::size_t>(e));
+            for (long i = 0; i < e; ++i) out[n++] = i < k ? d.digit[i] : '0';
+            if (k > e) {
+                out[n++] = '.';
+                for (long i = e; i < k; ++i) out[n++] = d.digit[i];
+            }
         }
     } else {
-        out += digits[0];
+        out[n++] = d.digit[0];
         if (k > 1) {
-            out += '.';
-            out.append(digits, 1);
+            out[n++] = '.';
+            for (long i = 1; i < k; ++i) out[n++] = d.digit[i];
         }
-        out += 'E';
-        const long shown = e - 1;
-        if (shown < 0) out += '-';
-        out += std::to_string(shown < 0 ? -shown : shown);
+        out[n++] = 'E';
+        long shown = e - 1;
+        if (shown < 0) {
+            out[n++] = '-';
+            shown = -shown;
+        }
+        char exp[8];
+        int length = 0;
+        do {
+            exp[length++] = static_cast<char>('0' + shown % 10);
+            shown /= 10;
+        } while (shown != 0);
+        while (length > 0) out[n++] = exp[--length];
     }
-    return out;
+    return std::string(out, static_cast<std::size_t>(n));
 }
 
 }  // namespace estimate
