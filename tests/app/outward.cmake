@@ -1,0 +1,20 @@
+# Printing and the site link. The print suite needs a spooler (scripts/test.d/50-print.sh).
+if(TARGET app_outward)
+  add_executable(outward_print_test ${CMAKE_CURRENT_LIST_DIR}/outward_print_test.cpp)
+  target_link_libraries(outward_print_test PRIVATE app_outward Qt6::Test)
+  add_test(NAME print.jobs COMMAND outward_print_test longReportEveryLineOnce emptyReportBlankPage twoPrintsTwoJobs)
+  add_test(NAME print.no_default_printer COMMAND outward_print_test noDefaultPrinter)
+  set_tests_properties(print.jobs print.no_default_printer PROPERTIES LABELS print ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+
+  # The same suite with and without the program's version resource in the executable.
+  foreach(variant IN ITEMS with_version without_version)
+    add_executable(outward_site_test_${variant} ${CMAKE_CURRENT_LIST_DIR}/outward_site_test.cpp)
+    target_link_libraries(outward_site_test_${variant} PRIVATE app_outward Qt6::Test)
+    target_compile_definitions(outward_site_test_${variant} PRIVATE BLOCKCALC_SITE_HOST="${BLOCKCALC_SITE_HOST}")
+    add_test(NAME site.${variant} COMMAND outward_site_test_${variant})
+    set_tests_properties(site.${variant} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  endforeach()
+  blockcalc_add_version_resource(outward_site_test_with_version)
+  target_compile_definitions(outward_site_test_with_version PRIVATE EXPECTED_VERSION="1.0.0.1")
+  target_compile_definitions(outward_site_test_without_version PRIVATE EXPECTED_VERSION="")
+endif()

@@ -1,0 +1,167 @@
+// Printing the report on a real spooler: the job's name, its pages and its text as the printer got them.
+// Needs a CUPS queue that saves each job as PRINT_OUTDIR/job_<id>-<title>.pdf (scripts/test.d/50-print.sh).
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QThread>
+
+#include "app/outward.h"
+#include "platform/exception.h"
+
+namespace {
+
+struct Job {
+    QString path;
+    int id = 0;
+    QString title;
+};
+
+QString OutDir() { return qEnvironmentVariable("PRINT_OUTDIR"); }
+
+QStringList JobFiles() { return QDir(OutDir()).entryList({"job_*.pdf"}, QDir::Files, QDir::Name); }
+
+Job ParseJob(const QString& file) {
+    static const QRegularExpression name(QStringLiteral("^job_(\\d+)-(.*)\\.pdf$"));
+    const auto m = name.match(file);
+    return {QDir(OutDir()).filePath(file), m.captured(1).toInt(), m.captured(2)};
+}
+
+// The job is queued when printing returns; the spooler writes the file some time later.
+QList<Job> WaitForNewJobs(const QStringList& before, int count) {
+    QElapsedTimer timer;
+    timer.start();
+    QStringList fresh;
+    while (timer.elapsed() < 60000) {
+        fresh.clear();
+        for (const QString& f : JobFiles())
+            if (!before.contains(f)) fresh << f;
+        if (fresh.size() >= count) break;
+        QThread::msleep(100);
+    }
+    QList<Job> jobs;
+    for (const QString& f : fresh) jobs << ParseJob(f);
+    std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.id < b.id; });
+    return jobs;
+}
+
+QString Run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("<%1 failed>").arg(program);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int PageCount(const QString& pdf) {
+    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                          QRegularExpression::MultilineOption);
+    return pages.match(Run("pdfinfo", {pdf})).captured(1).toInt();
+}
+
+// The text of each page, lines with trailing blanks dropped, empty lines left out.
+QList<QStringList> PageTexts(const QString& pdf) {
+    QList<QStringList> result;
+    const QString text = Run("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"});
+    QStringList pages = text.split(QChar('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();  // after the last page
+    for (const QString& page : pages) {
+        QStringList lines;
+        for (const QString& line : page.split('\n'))
+            if (!line.trimmed().isEmpty()) lines << line.trimmed();
+        result << lines;
+    }
+    return result;
+}
+
+}  // namespace
+
+class PrintTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        if (!OutDir().isEmpty()) QVERIFY2(QFileInfo(OutDir()).isDir(), qPrintable(OutDir()));
+    }
+
+    // Far more lines than a page holds, with part of the text selected: every line once, in order, on
+    // several pages, and nothing else (no page numbers, no header).
+    void longReportEveryLineOnce() {
+        QVERIFY2(!OutDir().isEmpty(), "PRINT_OUTDIR is not set: run scripts/test.d/50-print.sh");
+        QTextEdit report;
+        report.setReadOnly(true);
+        QStringList lines;
+        for (int i = 1; i <= 150; ++i)
+            lines << QStringLiteral("Строка %1: объем кладки %2 м3").arg(i, 3, 10, QChar('0')).arg(i * 0.25);
+        for (const QString& line : lines) report.append(line);
+        QTextCursor cursor(report.document());
+        cursor.setPosition(40);
+        cursor.setPosition(90, QTextCursor::KeepAnchor);
+        report.setTextCursor(cursor);
+
+        const QStringList before = JobFiles();
+        app::PrintReport(&report);
+        const QList<Job> jobs = WaitForNewJobs(before, 1);
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(jobs[0].title, QStringLiteral("Расчет"));
+
+        const QList<QStringList> pages = PageTexts(jobs[0].path);
+        QVERIFY2(pages.size() > 1, "the report should need several pages");
+        QCOMPARE(PageCount(jobs[0].path), pages.size());
+        QStringList printed;
+        for (const QStringList& page : pages) {
+            QVERIFY(!page.isEmpty());
+            printed << page;
+        }
+        QCOMPARE(printed, lines);
+        QCOMPARE(report.textCursor().selectionStart(), 40);  // the view is left as it was
+    }
+
+    void emptyReportBlankPage() {
+        QVERIFY2(!OutDir().isEmpty(), "PRINT_OUTDIR is not set: run scripts/test.d/50-print.sh");
+        QTextEdit report;
+        const QStringList before = JobFiles();
+        app::PrintReport(&report);
+        const QList<Job> jobs = WaitForNewJobs(before, 1);
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(jobs[0].title, QStringLiteral("Расчет"));
+        QCOMPARE(PageCount(jobs[0].path), 1);
+        QVERIFY(Run("pdftotext", {"-enc", "UTF-8", jobs[0].path, "-"}).trimmed().isEmpty());
+    }
+
+    void twoPrintsTwoJobs() {
+        QVERIFY2(!OutDir().isEmpty(), "PRINT_OUTDIR is not set: run scripts/test.d/50-print.sh");
+        QTextEdit report;
+        report.append(QStringLiteral("Количество блоков: 1234 шт"));
+        const QStringList before = JobFiles();
+        app::PrintReport(&report);
+        app::PrintReport(&report);
+        const QList<Job> jobs = WaitForNewJobs(before, 2);
+        QCOMPARE(jobs.size(), 2);
+        QVERIFY(jobs[0].id != jobs[1].id);
+        for (const Job& job : jobs) {
+            QCOMPARE(job.title, QStringLiteral("Расчет"));
+            QCOMPARE(PageTexts(job.path), QList<QStringList>{{QStringLiteral("Количество блоков: 1234 шт")}});
+        }
+    }
+
+    // Run with no spooler answering: the error, and no job left anywhere.
+    void noDefaultPrinter() {
+        QTextEdit report;
+        report.append(QStringLiteral("Количество блоков: 1234 шт"));
+        try {
+            app::PrintReport(&report);
+            QFAIL("printing without a default printer succeeded");
+        } catch (const platform::Exception& e) {
+            QCOMPARE(QString::fromStdString(e.Message),
+                     QStringLiteral("There is no default printer currently selected"));
+        }
+    }
+};
+
+QTEST_MAIN(PrintTest)
+#include "outward_print_test.moc"
