@@ -5,6 +5,12 @@
 #include <string>
 #include <string_view>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+#include "app/versiontext.h"
 #include "cli/inputfile.h"
 #include "estimate/estimate.h"
 #include "platform/exception.h"
@@ -17,7 +23,8 @@ constexpr std::string_view kHelp = R"(Usage: blockcalc-report [FILE]
        blockcalc-report --help | --version
 
 Prints the estimate report of the blockcalc window for the inputs in FILE, or in standard input
-when FILE is absent or "-".
+when FILE is absent or "-". --version prints the program version from the executable's own
+version resource (nothing after the tool's name when it has none).
 
 The input is UTF-8 text with one Name=Value per line. The value is everything after the first "="
 up to the end of the line, taken exactly as typed into the window's field (no trimming; a
@@ -60,6 +67,12 @@ int Fail(int code, const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // The same bytes as on Linux: no CR added before "\n" nor taken from the input, no Ctrl-Z end.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     std::string path = "-";
     if (argc > 2) return Fail(2, "too many arguments (see --help)");
     if (argc == 2) {
@@ -67,6 +80,11 @@ int main(int argc, char** argv) {
         if (arg == "--help" || arg == "-h") {
             std::fwrite(kHelp.data(), 1, kHelp.size(), stdout);
             return 0;
+        }
+        if (arg == "--version") {
+            const std::string line = std::string(kTool) + " " + app::VersionText() + "\n";
+            std::fwrite(line.data(), 1, line.size(), stdout);
+            return std::fflush(stdout) == 0 ? 0 : Fail(1, "cannot write the version");
         }
         if (arg.size() > 1 && arg.front() == '-') return Fail(2, "unknown option " + std::string(arg) + " (see --help)");
         path = arg;

@@ -1,0 +1,23 @@
+# VersionText, and the version resource every executable of the program carries.
+add_library(app_version STATIC ${CMAKE_CURRENT_LIST_DIR}/versiontext.cpp)
+target_include_directories(app_version PUBLIC ${PROJECT_SOURCE_DIR})
+target_compile_features(app_version PUBLIC cxx_std_20)
+if(WIN32)
+  target_link_libraries(app_version PRIVATE version)
+else()
+  target_link_libraries(app_version PRIVATE platform_version)
+  # The block itself, compiled once and linked as an object into each executable that asks for it.
+  add_library(app_version_resource OBJECT ${CMAKE_CURRENT_LIST_DIR}/versionresource.cpp)
+  target_include_directories(app_version_resource PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_features(app_version_resource PRIVATE cxx_std_20)
+endif()
+
+# Gives an executable the program's resources: on Windows the resource script (version block, manifest,
+# icon), elsewhere the version block in its ELF section.
+function(blockcalc_add_version_resource target)
+  if(WIN32)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/packaging/windows/blockcalc.rc)
+  else()
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:app_version_resource>)
+  endif()
+endfunction()
