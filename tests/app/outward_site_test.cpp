@@ -1,7 +1,7 @@
 // The site link: the address it builds and what reaches the desktop's handler for web addresses.
 // Built twice, with and without the version resource; EXPECTED_VERSION is what each should report.
+#include <QApplication>
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QTest>
 #include <QUrl>
 
@@ -61,8 +61,15 @@ class SiteTest : public QObject {
         QCOMPARE(QString::fromStdString(app::SiteHost()), QStringLiteral(BLOCKCALC_SITE_HOST));
     }
 
+    // Nothing takes web addresses here (no handler, and the offscreen platform has no desktop): the
+    // click still returns and the program shows nothing of its own.
+    void openSiteWithoutHandlerShowsNothing() {
+        app::OpenSite();
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
     // Through the real desktop: Qt's services start xdg-open, which starts the browser that
-    // scripts/test.d/50-print.sh set up to record what it is given (SITE_RECORD).
+    // scripts/test.d/55-site.sh set up to record what it is given (SITE_RECORD).
     void openSiteThroughDesktop() {
         const QString record = qEnvironmentVariable("SITE_RECORD");
         if (record.isEmpty()) QSKIP("needs SITE_RECORD and a stand-in browser");

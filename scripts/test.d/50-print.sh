@@ -1,0 +1,42 @@
+# Printing against a real spooler: a CUPS queue that saves each job as a PDF is the default printer
+# while the print suite runs; the no-printer case runs after it is stopped.
+set -euo pipefail
+need_packages poppler-utils fonts-dejavu-core
+spooler="$ROOT/../shared/tools/print-spooler"
+[ -r "$spooler" ] || { echo "print-spooler not found at $spooler"; exit 1; }
+
+cmake -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$ROOT/build/main" -j"$(jobs)" --target outward_print_test
+cd "$ROOT/build/main"
+export QT_QPA_PLATFORM=offscreen
+
+outdir=$(bash "$spooler" start | tail -n 1)
+trap 'bash "$spooler" stop || true' EXIT
+[ -d "$outdir" ] || { echo "spooler gave no output folder: $outdir"; exit 1; }
+before=$(ls "$outdir")
+PRINT_OUTDIR=$outdir ctest --output-on-failure -L print -E 'no_default_printer'
+
+# What the spooler itself says about this run's jobs: each one titled "Расчет", completed, with the
+# pages its PDF has.
+listing=$(bash "$spooler" jobs)
+fresh=0
+for pdf in "$outdir"/job_*.pdf; do
+    name=$(basename "$pdf")
+    grep -qxF "$name" <<<"$before" && continue
+    id=${name#job_}
+    id=${id%%-*}
+    pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
+    want="$id,Расчет,completed,$pages"
+    grep -qxF "$want" <<<"$listing" || { echo "spooler does not list job $want:"; echo "$listing"; exit 1; }
+    fresh=$((fresh + 1))
+done
+[ "$fresh" -ge 4 ] || { echo "expected at least 4 new jobs, found $fresh"; exit 1; }
+echo "spooler: $fresh jobs titled Расчет, pages as printed"
+
+bash "$spooler" stop
+trap - EXIT
+if [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ]; then
+    # A scheduler of the machine's own is still up: point this run at none.
+    export CUPS_SERVER=/nonexistent/cups.sock
+fi
+ctest --output-on-failure -R 'print\.no_default_printer'
