@@ -17,6 +17,11 @@ endif()
 function(blockcalc_add_version_resource target)
   if(WIN32)
     target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/packaging/windows/blockcalc.rc)
+    # The script names its manifest and icon without a folder.
+    target_include_directories(${target} PRIVATE $<$<COMPILE_LANGUAGE:RC>:${PROJECT_SOURCE_DIR}/packaging/windows>)
+    if(MSVC)
+      target_link_options(${target} PRIVATE /MANIFEST:NO)  # the script brings the one manifest
+    endif()
   else()
     target_sources(${target} PRIVATE $<TARGET_OBJECTS:app_version_resource>)
   endif()

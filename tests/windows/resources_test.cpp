@@ -1,12 +1,14 @@
-// The Windows resources as compiled from the resource script (or, with BLOCKCALC_RES_FILE set, those
-// extracted from an executable): manifest, one icon group, the version block the Linux build also carries.
+// The Windows resources as compiled from the resource script, or as linked into the cross-built .exe:
+// manifest, one icon group, the version block the Linux build also carries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -46,9 +48,7 @@ std::variant<std::uint16_t, std::u16string> ReadId(const std::vector<std::uint8_
 }
 
 // The .res layout: entries of data size, header size, type, name, (aligned) version, flags, language, ...
-std::vector<Resource> ReadRes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> b{std::istreambuf_iterator<char>(in), {}};
+std::vector<Resource> ReadRes(const std::vector<std::uint8_t>& b) {
     std::vector<Resource> out;
     std::size_t at = 0;
     while (at + 32 <= b.size()) {
@@ -69,16 +69,75 @@ std::vector<Resource> ReadRes(const std::string& path) {
     return out;
 }
 
-std::string ResFile() {
-    const char* given = std::getenv("BLOCKCALC_RES_FILE");
-    return given && *given ? given : BLOCKCALC_RES_FILE;
+// A resource id in the PE directory: a number, or (high bit set) an offset to a counted UTF-16 name.
+std::variant<std::uint16_t, std::u16string> PeId(const std::vector<std::uint8_t>& b, std::size_t rsrc,
+                                                 std::uint32_t id) {
+    if (!(id & 0x80000000u)) return static_cast<std::uint16_t>(id);
+    const std::size_t at = rsrc + (id & 0x7FFFFFFFu);
+    std::u16string name;
+    for (std::size_t i = 0; i < Word(b, at); ++i)
+        name.push_back(static_cast<char16_t>(Word(b, at + 2 + 2 * i)));
+    return name;
+}
+
+// The resources of a PE executable: its resource directory, type / name / language, then the data entries.
+std::vector<Resource> ReadPe(const std::vector<std::uint8_t>& b) {
+    const std::size_t pe = Dword(b, 0x3C);
+    EXPECT_EQ(Dword(b, pe), 0x00004550u);  // "PE\0\0"
+    const std::size_t sections = Word(b, pe + 6);
+    const std::size_t optional = pe + 24;
+    const bool plus = Word(b, optional) == 0x20B;
+    const std::uint32_t rsrcRva = Dword(b, optional + (plus ? 112 : 96) + 2 * 8);
+    const std::size_t sectionTable = optional + Word(b, pe + 20);
+    auto offsetOf = [&](std::uint32_t rva) -> std::size_t {
+        for (std::size_t i = 0; i < sections; ++i) {
+            const std::size_t h = sectionTable + 40 * i;
+            const std::uint32_t va = Dword(b, h + 12), size = std::max(Dword(b, h + 8), Dword(b, h + 16));
+            if (rva >= va && rva < va + size) return Dword(b, h + 20) + (rva - va);
+        }
+        throw std::out_of_range("address outside every section");
+    };
+    std::vector<Resource> out;
+    if (rsrcRva == 0) return out;
+    const std::size_t rsrc = offsetOf(rsrcRva);
+    auto entries = [&](std::size_t dir) {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> list;
+        const std::size_t n = std::size_t{Word(b, dir + 12)} + Word(b, dir + 14);
+        for (std::size_t i = 0; i < n; ++i)
+            list.emplace_back(Dword(b, dir + 16 + 8 * i), Dword(b, dir + 20 + 8 * i));
+        return list;
+    };
+    for (const auto& [type, names] : entries(rsrc))
+        for (const auto& [name, languages] : entries(rsrc + (names & 0x7FFFFFFFu)))
+            for (const auto& [language, data] : entries(rsrc + (languages & 0x7FFFFFFFu))) {
+                Resource r;
+                r.type = PeId(b, rsrc, type);
+                r.name = PeId(b, rsrc, name);
+                r.language = static_cast<std::uint16_t>(language);
+                const std::size_t at = offsetOf(Dword(b, rsrc + data));
+                const auto first = b.begin() + static_cast<std::ptrdiff_t>(at);
+                r.data.assign(first, first + Dword(b, rsrc + data + 4));
+                out.push_back(std::move(r));
+            }
+    return out;
+}
+
+// The compiled script by default; BLOCKCALC_RESOURCES_FROM names another .res file or an .exe.
+std::vector<Resource> ReadResources() {
+    const char* given = std::getenv("BLOCKCALC_RESOURCES_FROM");
+    const std::string path = given && *given ? given : BLOCKCALC_RES_FILE;
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_FALSE(bytes.empty()) << path;
+    if (bytes.size() > 2 && bytes[0] == 'M' && bytes[1] == 'Z') return ReadPe(bytes);
+    return ReadRes(bytes);
 }
 
 class Resources : public ::testing::Test {
   protected:
     void SetUp() override {
-        all_ = ReadRes(ResFile());
-        ASSERT_FALSE(all_.empty()) << ResFile();
+        all_ = ReadResources();
+        ASSERT_FALSE(all_.empty());
     }
     std::vector<const Resource*> OfType(std::uint16_t type) const {
         std::vector<const Resource*> found;

@@ -1,0 +1,32 @@
+# The Windows build of the report tool: cross-built with mingw-w64, run under Wine against the Linux tool.
+set -euo pipefail
+need_packages wine64 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
+
+cd "$ROOT"
+cmake --preset mingw-w64 >/dev/null
+cmake --build --preset mingw-w64 -j"$(jobs)"
+exe="$ROOT/build/windows/cli/blockcalc-report.exe"
+
+# The Linux tool and the resource checker to compare with, in a build of their own.
+cmake -S "$ROOT" -B "$ROOT/build/windows-host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLOCKCALC_WITH_QT=OFF \
+      -DBLOCKCALC_BENCH=OFF -DBLOCKCALC_WINDOWS_EXE="$exe" >/dev/null
+cmake --build "$ROOT/build/windows-host" -j"$(jobs)" --target blockcalc-report windows_resources_tests
+
+# One fresh Wine prefix for the whole run, without the Mono and Gecko installers, and one wineserver
+# kept alive across the tests.
+export WINEPREFIX
+WINEPREFIX=$(mktemp -d /tmp/blockcalc-wine.XXXXXX)
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+cleanup() {
+    /usr/lib/wine/wineserver64 -k 2>/dev/null || true
+    rm -rf "$WINEPREFIX" "$WINEPREFIX.log"
+}
+trap cleanup EXIT
+/usr/lib/wine/wineserver64 -p
+if ! /usr/lib/wine/wine64 wineboot --init >"$WINEPREFIX.log" 2>&1; then
+    cat "$WINEPREFIX.log"
+    exit 1
+fi
+
+cd "$ROOT/build/windows-host"
+ctest --output-on-failure -j"$(jobs)" -L wine
