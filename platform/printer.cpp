@@ -63,7 +63,7 @@ void PrintDocument(const QTextDocument& document, const QString& documentName) {
     if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat)
         throw Exception("The default printer cannot be used");
     printer.setDocName(documentName);
-    if (!PaintPages(document, printer)) throw Exception("The print job could not be started");
+    if (!PaintPages(document, printer)) throw Exception("The report could not be sent to the printer");
 }
 
 }  // namespace platform

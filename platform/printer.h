@@ -14,7 +14,7 @@ void PrintDocument(const QTextDocument& document, const QString& documentName);
 
 // The page layout behind PrintDocument: lays a copy of `document` out for `device`'s page area, with
 // no margin, header, footer or page number of its own, and paints it page after page. An empty
-// document gives one blank page. False when no painter can be opened on the device.
+// document gives one blank page. False when the device refuses the painter or the finished job.
 bool PaintPages(const QTextDocument& document, QPagedPaintDevice& device);
 
 }  // namespace platform
