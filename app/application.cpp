@@ -1,0 +1,34 @@
+// The measuring hook behind BLOCKCALC_QUIT_AFTER_SHOW.
+#include "app/application.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWindow>
+
+namespace app {
+
+namespace {
+
+class FirstPaintQuitter : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A window is painted while its first expose event is handled; the loop ends right after.
+        if (event->type() == QEvent::Expose && watched->isWindowType() &&
+            static_cast<QWindow*>(watched)->isExposed()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void QuitAfterFirstPaint() {
+    QCoreApplication* application = QCoreApplication::instance();
+    application->installEventFilter(new FirstPaintQuitter(application));
+}
+
+}  // namespace app

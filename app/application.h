@@ -1,0 +1,29 @@
+// The program's start-up sequence and its guard: every error outside the message loop is shown, and
+// the program ends with exit code 0 whatever happened.
+#pragma once
+
+#include "platform/application.h"
+#include "platform/exception.h"
+
+namespace app {
+
+template <class Form>
+int StartUp(platform::TApplication& application, Form*& mainForm) {
+    try {
+        application.Initialize();
+        application.MainFormOnTaskBar = true;
+        application.CreateForm(mainForm);
+        application.Run();
+    } catch (const platform::Exception& error) {
+        application.ShowException(error);
+    } catch (...) {
+        // Whatever else was thrown carries no message the program knows how to show.
+        application.ShowException(platform::Exception(""));
+    }
+    return 0;
+}
+
+// Measuring hook: ends the message loop once the first window has been shown and painted.
+void QuitAfterFirstPaint();
+
+}  // namespace app

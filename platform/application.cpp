@@ -1,0 +1,135 @@
+// The application object: start-up steps, hint timing made real on Qt, and the error box.
+#include "platform/application.h"
+
+#include <QFileInfo>
+#include <QHelpEvent>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QToolTip>
+
+#include "platform/slotguard.h"
+
+namespace platform {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+QPointer<TForm>& MainFormPointer() {
+    static QPointer<TForm> form;
+    return form;
+}
+
+// Qt asks the style how long the mouse must rest before a tooltip shows.
+class HintStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ToolTip_WakeUpDelay && Application) return Application->HintPause;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+}  // namespace
+
+QString TitleFromExeName(const QString& path) {
+    QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot >= 0) name.truncate(dot);
+    if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
+    return name;
+}
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    Application = this;
+    setStyle(new HintStyle);
+}
+
+TApplication::~TApplication() {
+    delete MainFormPointer().data();
+    if (Application == this) Application = nullptr;
+}
+
+void TApplication::Initialize() {
+    const QIcon icon(QStringLiteral(":/MAINICON"));
+    if (!icon.isNull()) setWindowIcon(icon);
+}
+
+void TApplication::FormCreated(TForm* form) {
+    if (!MainFormPointer()) MainFormPointer() = form;
+    emit form->OnCreate();
+}
+
+TForm* TApplication::MainForm() const { return MainFormPointer().data(); }
+
+void TApplication::Run() {
+    if (TForm* form = MainForm()) {
+        form->show();
+        exec();
+    }
+}
+
+void TApplication::HandleException(std::exception_ptr error) {
+    if (!error) return;
+    try {
+        std::rethrow_exception(error);
+    } catch (const EAbort&) {
+    } catch (const Exception& e) {
+        ShowException(e);
+    } catch (const std::exception& e) {
+        ShowException(Exception(e.what()));
+    } catch (...) {
+        ShowException(Exception(""));
+    }
+}
+
+void TApplication::ShowException(const Exception& error) {
+    QMessageBox box(QMessageBox::Critical, Title(), QString::fromStdString(ErrorBoxText(error.Message)),
+                    QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+QString TApplication::Title() const { return TitleFromExeName(applicationFilePath()); }
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        // A hint stays HintHidePause ms; Qt would pick a time from the text's length.
+        if (event->type() == QEvent::ToolTip && receiver->isWidgetType()) {
+            for (auto* w = static_cast<QWidget*>(receiver); w;
+                 w = w->isWindow() ? nullptr : w->parentWidget()) {
+                if (w->toolTip().isEmpty()) continue;
+                QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), w->toolTip(), w, QRect(),
+                                   HintHidePause);
+                return true;
+            }
+        }
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        // Last resort: handlers are guarded where they are bound; nothing may unwind through Qt.
+        HandleCurrentError();
+        return false;
+    }
+}
+
+void HandleCurrentError() noexcept {
+    try {
+        if (Application) {
+            Application->HandleException(std::current_exception());
+        } else {
+            try {
+                throw;
+            } catch (const std::exception& e) {
+                qCritical("unhandled error: %s", e.what());
+            } catch (...) {
+                qCritical("unhandled error");
+            }
+        }
+    } catch (...) {
+        qCritical("error while reporting an error");
+    }
+}
+
+}  // namespace platform

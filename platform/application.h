@@ -1,0 +1,76 @@
+// The class library's application object on Qt: start-up steps, the main window, hint timing and the
+// top-level error box.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <exception>
+#include <new>
+
+#include "platform/exception.h"
+#include "platform/form.h"
+
+namespace platform {
+
+// The executable's file name without its folder and without everything from its first "." on, every
+// character after the first in lower case.
+QString TitleFromExeName(const QString& path);
+
+class TApplication : public QApplication {
+    Q_OBJECT
+
+  public:
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    // Loads the main icon (resource ":/MAINICON") as the application icon when the program has one.
+    void Initialize();
+
+    // Creates a form as the class library does: the reference is set before the constructor runs and
+    // set back to null when it fails; the form's OnCreate follows the constructor, its errors shown
+    // without ending the creation. The first form created is the main form.
+    template <class Form>
+    void CreateForm(Form*& reference);
+
+    // Shows the main form at its designed place and runs the message loop until it is closed.
+    void Run();
+
+    // The error box for the error under way, unless it is an EAbort. Call inside a catch block or
+    // pass the error.
+    void HandleException(std::exception_ptr error = std::current_exception());
+    // Modal error box: caption Title(), error icon, one OK button, the message with the full stop rule.
+    void ShowException(const Exception& error);
+
+    QString Title() const;
+    TForm* MainForm() const;
+
+    // With Qt every top-level window has its own task-bar entry; kept for the start-up sequence.
+    bool MainFormOnTaskBar = false;
+    int HintPause = 500;       // ms before a hint shows
+    int HintHidePause = 2500;  // ms a hint stays shown
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+  private:
+    void FormCreated(TForm* form);
+};
+
+// The one application object, set while a TApplication exists.
+extern TApplication* Application;
+
+template <class Form>
+void TApplication::CreateForm(Form*& reference) {
+    // Storage first, so that code run by the constructor finds the form through the reference.
+    void* storage = ::operator new(sizeof(Form));
+    reference = static_cast<Form*>(storage);
+    try {
+        ::new (storage) Form(nullptr);
+    } catch (...) {
+        reference = nullptr;
+        ::operator delete(storage);
+        throw;
+    }
+    FormCreated(reference);
+}
+
+}  // namespace platform
