@@ -24,11 +24,11 @@
 #include <vector>
 
 #include "estimate/estimate.h"
-#include "platform/application.h"
 #include "platform/countfield.h"
 #include "platform/cspinedit.h"
 #include "platform/exception.h"
 #include "platform/label.h"
+#include "tests/ui/formfixture.h"
 #include "ui/formcalc.h"
 
 using platform::TCSpinEdit;
@@ -121,19 +121,10 @@ QString RandomGarbage(std::mt19937& rng) {
     return text;
 }
 
-std::vector<std::string> ReportLines(const QTextEdit* report) {
-    std::vector<std::string> lines;
-    const QTextDocument* doc = report->document();
-    if (doc->isEmpty()) return lines;
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
-        lines.push_back(block.text().toStdString());
-    return lines;
-}
-
-QString Joined(const std::vector<std::string>& lines) {
+QStringList Lines(const std::vector<std::string>& lines) {
     QStringList out;
     for (const std::string& line : lines) out << QString::fromStdString(line);
-    return out.join('\n');
+    return out;
 }
 
 std::string ToolInput(const estimate::EstimateInputs& in) {
@@ -186,9 +177,9 @@ struct Band {
 
 // What the estimate makes of the window's inputs at the moment "Расчитать" goes down.
 struct Expectation {
-    std::vector<std::string> report;  // the report control afterwards
-    std::vector<std::string> fresh;   // the lines of the run alone, as the tool prints them
-    QString error;                    // the error box text, empty when the run completes
+    QStringList report;  // the report control afterwards
+    QStringList fresh;   // the lines of the run alone, as the tool prints them
+    QString error;       // the error box text, empty when the run completes
     estimate::EstimateInputs inputs;
 };
 
@@ -203,7 +194,7 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 
 }  // namespace
 
-class MonkeyTest : public QObject {
+class MonkeyTest : public uitest::FormTest {
     Q_OBJECT
 
   private slots:
@@ -214,7 +205,6 @@ class MonkeyTest : public QObject {
     estimate::EstimateInputs InputsShown() const;
     void ButtonDown();
     void CalculationDone();
-    void CloseErrorBox();
     void CheckTool(const Expectation& e);
     void CheckPanel();
 
@@ -225,6 +215,8 @@ class MonkeyTest : public QObject {
     void Type(const QString& text);
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+    void Setup();
+
     TFormCalc* form_ = nullptr;
     std::vector<QLineEdit*> edits_;
     std::vector<QComboBox*> lists_;
@@ -234,7 +226,6 @@ class MonkeyTest : public QObject {
 
     bool pending_ = false;  // "Расчитать" went down; its run has not been checked yet
     Expectation expected_;
-    QStringList boxTexts_;  // error boxes shown since the last check
     QStringList problems_;
     int runs_ = 0;
     int completed_ = 0;
@@ -242,14 +233,11 @@ class MonkeyTest : public QObject {
     int toolRuns_ = 0;
 };
 
-void MonkeyTest::initTestCase() {
-    previousHandler = qInstallMessageHandler(QuietHandler);
-    platform::Application->CreateForm(FormCalc);
-    form_ = FormCalc;
-    QVERIFY(form_);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_));
+void MonkeyTest::initTestCase() { previousHandler = qInstallMessageHandler(QuietHandler); }
 
+// The window of this test, created and shown by init().
+void MonkeyTest::Setup() {
+    form_ = form;
     TFormCalc& f = *form_;
     edits_ = {f.Edit_b,           f.Edit_a,         f.Edit_h,          f.Edit_S,
               f.Edit_FrontWidth,  f.Edit_FrontLong, f.Edit_FrontS,     f.Edit_WindowHeight,
@@ -287,9 +275,6 @@ void MonkeyTest::initTestCase() {
     // clicked after it; these come after the window's own binding, so the run lies between them.
     connect(f.ButtonCalc, &QAbstractButton::pressed, this, &MonkeyTest::ButtonDown);
     connect(f.ButtonCalc, &QAbstractButton::clicked, this, &MonkeyTest::CalculationDone);
-    auto* poll = new QTimer(this);
-    connect(poll, &QTimer::timeout, this, &MonkeyTest::CloseErrorBox);
-    poll->start(5);
 }
 
 // The inputs as a person reads them off the screen, taken independently of the window's own reading.
@@ -336,7 +321,8 @@ void MonkeyTest::ButtonDown() {
     Expectation e;
     e.inputs = InputsShown();
     estimate::LinesSink sink;
-    sink.lines = ReportLines(form_->RichEdit);  // a run that fails before clearing leaves these
+    for (const QString& line : uitest::ReportLines(form_)) sink.lines.push_back(line.toStdString());
+    // A run that fails before clearing leaves the report as it was.
     estimate::LinesSink fresh;
     try {
         estimate::RunEstimate(e.inputs, sink);
@@ -347,11 +333,10 @@ void MonkeyTest::ButtonDown() {
         estimate::RunEstimate(e.inputs, fresh);
     } catch (const platform::Exception&) {
     }
-    e.report = std::move(sink.lines);
-    e.fresh = std::move(fresh.lines);
+    e.report = Lines(sink.lines);
+    e.fresh = Lines(fresh.lines);
     expected_ = std::move(e);
     pending_ = true;
-    boxTexts_.clear();
 }
 
 void MonkeyTest::CalculationDone() {
@@ -361,18 +346,27 @@ void MonkeyTest::CalculationDone() {
     }
     pending_ = false;
     ++runs_;
-    const std::vector<std::string> shown = ReportLines(form_->RichEdit);
+    const QStringList shown = uitest::ReportLines(form_);
     if (shown != expected_.report)
         problems_ << "report differs for inputs\n" + QString::fromStdString(ToolInput(expected_.inputs)) +
-                         "--- shown:\n" + Joined(shown) + "\n--- expected:\n" + Joined(expected_.report);
+                         "--- shown:\n" + shown.join('\n') + "\n--- expected:\n" +
+                         expected_.report.join('\n');
+    static const QStringList arithmetic = {"Invalid floating point operation.",
+                                           "Floating point division by zero.", "Floating point overflow."};
+    QStringList texts;
+    for (const uitest::SeenBox& box : boxes.Take()) {
+        texts << box.text;
+        if (!arithmetic.contains(box.text)) problems_ << "error box with \"" + box.text + "\"";
+        if (box.icon != QMessageBox::Critical || box.buttonCount != 1 || !box.okButton)
+            problems_ << "error box \"" + box.text + "\" without the error icon and one OK button";
+    }
     const QStringList wanted = expected_.error.isEmpty() ? QStringList{} : QStringList{expected_.error};
-    if (boxTexts_ != wanted)
-        problems_ << "error boxes [" + boxTexts_.join(" | ") + "], expected [" + wanted.join(" | ") + "]";
+    if (texts != wanted)
+        problems_ << "error boxes [" + texts.join(" | ") + "], expected [" + wanted.join(" | ") + "]";
     if (expected_.error.isEmpty())
         ++completed_;
     else
         ++errors_[expected_.error];
-    boxTexts_.clear();
     // The tool is a separate process: ask it about a sample of the runs only.
     if (runs_ % 7 == 1) CheckTool(expected_);
 }
@@ -396,32 +390,12 @@ void MonkeyTest::CheckTool(const Expectation& e) {
     QStringList printed = QString::fromUtf8(tool.readAllStandardOutput()).split('\n');
     if (printed.size() && printed.back().isEmpty()) printed.removeLast();
     const QString err = QString::fromUtf8(tool.readAllStandardError());
-    QStringList fresh;
-    for (const std::string& line : e.fresh) fresh << QString::fromStdString(line);
-    if (printed != fresh)
-        problems_ << "report tool printed\n" + printed.join('\n') + "\n--- expected:\n" + fresh.join('\n');
+    if (printed != e.fresh)
+        problems_ << "report tool printed\n" + printed.join('\n') + "\n--- expected:\n" + e.fresh.join('\n');
     if (tool.exitCode() != (e.error.isEmpty() ? 0 : 1))
         problems_ << "report tool exit code " + QString::number(tool.exitCode()) + ": " + err;
     if (!e.error.isEmpty() && !err.contains(e.error.chopped(1)))
         problems_ << "report tool error " + err + " for " + e.error;
-}
-
-void MonkeyTest::CloseErrorBox() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return;
-    const QString text = box->text();
-    static const QStringList allowed = {"Invalid floating point operation.",
-                                        "Floating point division by zero.", "Floating point overflow."};
-    if (!allowed.contains(text)) problems_ << "error box with \"" + text + "\"";
-    if (!pending_) problems_ << "error box outside a calculation: " + text;
-    boxTexts_ << text;
-    QAbstractButton* ok = box->button(QMessageBox::Ok);
-    if (!ok) {
-        problems_ << "error box without OK";
-        box->reject();
-        return;
-    }
-    ok->click();
 }
 
 // Every band in a state of the table; the building band by dimensions or by area; counts readable,
@@ -505,6 +479,7 @@ void MonkeyTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 }
 
 void MonkeyTest::randomUser() {
+    Setup();
     auto chance = [this](int percent) { return std::uniform_int_distribution<int>(0, 99)(rng_) < percent; };
     auto index = [this](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); };
     static const Qt::Key keys[] = {Qt::Key_Backspace, Qt::Key_Delete,  Qt::Key_Home,  Qt::Key_End,
@@ -580,6 +555,8 @@ void MonkeyTest::randomUser() {
         }
         if (pending_) problems_ << "the button went down but no calculation followed";
         pending_ = false;
+        for (const uitest::SeenBox& box : boxes.Take())
+            problems_ << "a box outside a calculation: " + box.text;
         CheckPanel();
         if (!problems_.isEmpty())
             QFAIL(qPrintable(QString("action %1 (%2):\n%3").arg(action).arg(step, problems_.join('\n'))));
@@ -593,10 +570,6 @@ void MonkeyTest::randomUser() {
     QVERIFY2(completed_ > 50 && !errors_.empty(), qPrintable(summary));
 }
 
-int main(int argc, char** argv) {
-    platform::TApplication app(argc, argv);
-    MonkeyTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+BLOCKCALC_UI_TEST_MAIN(MonkeyTest)
 
 #include "monkey_test.moc"
