@@ -38,70 +38,22 @@ namespace {
 constexpr unsigned kSeed = 20261217;
 constexpr int kActions = 3000;
 
+// clang-format off
 const QStringList kNastyTexts = {
-    "",
-    "-",
-    "+",
-    ",",
-    ".",
-    " ",
-    "1e400",
-    "-1e400",
-    "1e-400",
-    "1e308",
-    "+INF",
-    "-INF",
-    "INF",
-    "inf",
-    "NAN",
-    "-NAN",
-    "nan",
-    "0",
-    "-0",
-    "00",
-    "0,0",
-    "1,5",
-    "1.5",
-    "1,",
-    ",5",
-    "1.2.3",
-    "1,2,3",
-    " 7",
-    "7 ",
-    "+7",
-    "e5",
-    "1e",
-    "0x10",
-    "2147483647",
-    "2147483648",
-    "-2147483649",
-    "9999",
-    "10000",
-    "-2",
-    "12345",
-    QString(400, '9'),
-    "1" + QString(400, '0'),
-    "0," + QString(400, '0') + "1",
-    "1e99999999999",
-    "\u0663",
-    "\uff11\uff12",
-    "\u216b",
-    "\u00a05",
-    "1\u200b2",
-    "\u0451\u041f\u042f\u0422\u042c",
-    "\U0001F600",
-    "5\U0001F9F1",
-    "\u202e12",
-    "1\u2212"
-    "2",
-    "\u00bd",
+    "", "-", "+", ",", ".", " ", "1e400", "-1e400", "1e-400", "1e308", "+INF", "-INF", "INF", "inf",
+    "NAN", "-NAN", "nan", "0", "-0", "00", "0,0", "1,5", "1.5", "1,", ",5", "1.2.3", "1,2,3", " 7", "7 ",
+    "+7", "e5", "1e", "0x10", "2147483647", "2147483648", "-2147483649", "9999", "10000", "-2", "12345",
+    QString(400, '9'), "1" + QString(400, '0'), "0," + QString(400, '0') + "1", "1e99999999999",
+    "\u0663", "\uff11\uff12", "\u216b", "\u00a05", "1\u200b2", "\u0451\u041f\u042f\u0422\u042c",
+    "\U0001F600", "5\U0001F9F1", "\u202e12", "1\u2212" "2", "\u00bd",
 };
+// clang-format on
 
 // A realistic size, count or price, so that many runs get through to the end.
 QString PlausibleNumber(std::mt19937& rng) {
-    std::uniform_int_distribution<int> whole(0, 40), frac(0, 99), form(0, 3);
+    std::uniform_int_distribution<int> whole(0, 40), frac(0, 99), shape(0, 3);
     const int w = whole(rng);
-    switch (form(rng)) {
+    switch (shape(rng)) {
         case 0:
             return QString::number(w);
         case 1:
@@ -217,7 +169,6 @@ class MonkeyTest : public uitest::FormTest {
 
     void Setup();
 
-    TFormCalc* form_ = nullptr;
     std::vector<QLineEdit*> edits_;
     std::vector<QComboBox*> lists_;
     std::vector<QCheckBox*> boxes_;
@@ -237,8 +188,7 @@ void MonkeyTest::initTestCase() { previousHandler = qInstallMessageHandler(Quiet
 
 // The window of this test, created and shown by init().
 void MonkeyTest::Setup() {
-    form_ = form;
-    TFormCalc& f = *form_;
+    TFormCalc& f = *form;
     edits_ = {f.Edit_b,           f.Edit_a,         f.Edit_h,          f.Edit_S,
               f.Edit_FrontWidth,  f.Edit_FrontLong, f.Edit_FrontS,     f.Edit_WindowHeight,
               f.Edit_WindowWidth, f.Edit_WindowS,   f.Edit_DoorHeight, f.Edit_DoorWidth,
@@ -279,7 +229,7 @@ void MonkeyTest::Setup() {
 
 // The inputs as a person reads them off the screen, taken independently of the window's own reading.
 estimate::EstimateInputs MonkeyTest::InputsShown() const {
-    const TFormCalc& f = *form_;
+    const TFormCalc& f = *form;
     auto text = [](const QLineEdit* e) { return e->text().toStdString(); };
     auto count = [](const TCSpinEdit* c) {
         const std::string t = c->text().toStdString();
@@ -321,7 +271,7 @@ void MonkeyTest::ButtonDown() {
     Expectation e;
     e.inputs = InputsShown();
     estimate::LinesSink sink;
-    for (const QString& line : uitest::ReportLines(form_)) sink.lines.push_back(line.toStdString());
+    for (const QString& line : uitest::ReportLines(form)) sink.lines.push_back(line.toStdString());
     // A run that fails before clearing leaves the report as it was.
     estimate::LinesSink fresh;
     try {
@@ -346,7 +296,7 @@ void MonkeyTest::CalculationDone() {
     }
     pending_ = false;
     ++runs_;
-    const QStringList shown = uitest::ReportLines(form_);
+    const QStringList shown = uitest::ReportLines(form);
     if (shown != expected_.report)
         problems_ << "report differs for inputs\n" + QString::fromStdString(ToolInput(expected_.inputs)) +
                          "--- shown:\n" + shown.join('\n') + "\n--- expected:\n" +
@@ -401,7 +351,7 @@ void MonkeyTest::CheckTool(const Expectation& e) {
 // Every band in a state of the table; the building band by dimensions or by area; counts readable,
 // and inside 0..9999 once the focus has left them; the panel's scroll range following the bands.
 void MonkeyTest::CheckPanel() {
-    const TFormCalc& f = *form_;
+    const TFormCalc& f = *form;
     int content = 5 + f.GroupBox1->height() + f.GroupBox6->height() + f.Panel1->height() + 5;
     for (const Band& b : bands_) {
         const std::string text = b.count->text().toStdString();
@@ -443,17 +393,17 @@ void MonkeyTest::CheckPanel() {
 // Keys go where the focus is, as they do for a person.
 QWidget* MonkeyTest::FocusTarget() const {
     QWidget* w = QApplication::focusWidget();
-    return w ? w : form_;
+    return w ? w : form;
 }
 
 // The print button and the site link reach the outside world; a key that could press them is not sent.
 bool MonkeyTest::SafeForKeys() const {
     const QWidget* w = FocusTarget();
-    return w != form_->ButtonPrint && w != form_->LabelSite;
+    return w != form->ButtonPrint && w != form->LabelSite;
 }
 
 void MonkeyTest::Show(QWidget* w) {
-    if (form_->ScrollBox1->isAncestorOf(w)) form_->ScrollBox1->ensureWidgetVisible(w);
+    if (form->ScrollBox1->isAncestorOf(w)) form->ScrollBox1->ensureWidgetVisible(w);
 }
 
 void MonkeyTest::ClickAt(QWidget* w, QPoint at) {
@@ -542,16 +492,16 @@ void MonkeyTest::randomUser() {
         } else {  // "Расчитать", by mouse or by Enter in a field
             step = "calculate";
             if (chance(60)) {
-                ClickAt(form_->ButtonCalc, form_->ButtonCalc->rect().center());
+                ClickAt(form->ButtonCalc, form->ButtonCalc->rect().center());
             } else {
                 QLineEdit* field = edits_[index(edits_.size())];
                 if (field->isEnabled()) ClickAt(field, QPoint(3, field->height() / 2));
                 Key(chance(50) ? Qt::Key_Return : Qt::Key_Enter);
             }
         }
-        if (!form_->isActiveWindow()) {
-            form_->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(form_));
+        if (!form->isActiveWindow()) {
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form));
         }
         if (pending_) problems_ << "the button went down but no calculation followed";
         pending_ = false;
