@@ -187,7 +187,7 @@ void TFormCalc::BuildLayout() {
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ScrollBox1->setWidgetResizable(true);
-    auto* panel = new QWidget;
+    auto* panel = new QWidget(ScrollBox1);  // a parent now, so that the window font reaches the bands
     panel->setObjectName(QStringLiteral("ScrollBox1Client"));
     auto* stack = new QVBoxLayout(panel);
     stack->setContentsMargins(5, 5, 5, 5);
@@ -345,7 +345,7 @@ void TFormCalc::BuildLayout() {
     ScrollBox2->setFrameShape(QFrame::NoFrame);
     ScrollBox2->setFocusPolicy(Qt::NoFocus);
     ScrollBox2->setWidgetResizable(true);
-    auto* reportArea = new QWidget;
+    auto* reportArea = new QWidget(ScrollBox2);
     reportArea->setObjectName(QStringLiteral("ScrollBox2Client"));
     auto* reportLayout = new QVBoxLayout(reportArea);
     reportLayout->setContentsMargins(0, 5, 5, 5);
