@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QToolTip>
@@ -53,8 +54,9 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-    const QIcon icon(QStringLiteral(":/MAINICON"));
-    if (!icon.isNull()) setWindowIcon(icon);
+    // Read as the PNG it is: asking QIcon to guess the format would scan the image plugins first.
+    const QPixmap icon(QStringLiteral(":/MAINICON"), "PNG");
+    if (!icon.isNull()) setWindowIcon(QIcon(icon));
 }
 
 void TApplication::FormCreated(TForm* form) {

@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <QUrl>
 #include <QWidget>
+#include <algorithm>
 
 #ifdef _WIN32
 #include <shellapi.h>
@@ -17,6 +18,9 @@
 namespace platform {
 
 QString FromAnsi(const std::string& text) {
+    // ASCII reads the same in every ANSI code page; it spares loading a converter (the version text).
+    if (std::all_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x80; }))
+        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 #ifdef _WIN32
     QStringDecoder decode(QStringDecoder::System);
 #else
