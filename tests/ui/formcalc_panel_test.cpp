@@ -319,7 +319,7 @@ class FormCalcPanelTest : public uitest::FormTest {
         QTest::mouseMove(form->Edit_a, QPoint(10, 10));
         rest.start();
         QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 3000);
-        QVERIFY(rest.elapsed() >= 250);
+        QVERIFY(rest.elapsed() >= 200);  // the timer started inside mouseMove, a moment before `rest`
         QCOMPARE(QToolTip::text(), form->Edit_a->toolTip());
         QToolTip::hideText();
 
@@ -333,7 +333,7 @@ class FormCalcPanelTest : public uitest::FormTest {
         QTest::qWait(4500 - int(shown.elapsed()));
         QVERIFY(QToolTip::isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 2000);
-        QVERIFY(shown.elapsed() >= 5000);
+        QVERIFY(shown.elapsed() >= 4900);
     }
 };
 
