@@ -325,15 +325,18 @@ class FormCalcPanelTest : public uitest::FormTest {
 
         QWidget* editor = form->CSpinEdit_FrontCount->lineEdit();
         QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), editor->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(editor, &help);
+        // Timed from before the event: the hint's own timer starts inside it, and showing the first
+        // tooltip may take a while on a loaded machine.
         QElapsedTimer shown;
         shown.start();
+        QApplication::sendEvent(editor, &help);
         QVERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), form->CSpinEdit_FrontCount->toolTip());
         QTest::qWait(4500 - int(shown.elapsed()));
         QVERIFY(QToolTip::isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 2000);
-        QVERIFY(shown.elapsed() >= 4900);
+        // Qt's tooltip runs a coarse timer, which may fire up to 5 % early.
+        QVERIFY2(shown.elapsed() >= 4750, qPrintable(QString::number(shown.elapsed())));
     }
 };
 
