@@ -23,12 +23,14 @@ QPointer<TForm>& MainFormPointer() {
     return form;
 }
 
-// Qt asks the style how long the mouse must rest before a tooltip shows.
+// Qt asks the style how long the mouse must rest before a tooltip shows, and whether a list pops up
+// over itself showing every item; the class library's lists drop down below, a few rows at a time.
 class HintStyle : public QProxyStyle {
   public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_ToolTip_WakeUpDelay && Application) return Application->HintPause;
+        if (hint == SH_ComboBox_Popup) return 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };

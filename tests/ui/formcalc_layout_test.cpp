@@ -1,5 +1,6 @@
 // The main window's layout: every control with its name, kind, place, size and start-up content; the
 // lists; window settings, fonts and colours; geometry at the designed size and after a resize; tab order.
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
@@ -137,6 +138,15 @@ QString TextOf(QWidget* w) {
     return {};
 }
 
+// How many rows a list's drop-down shows at once.
+int DroppedRows(QComboBox* list) {
+    list->showPopup();
+    const QAbstractItemView* view = list->view();
+    const int rows = view->viewport()->height() / view->sizeHintForRow(0);
+    list->hidePopup();
+    return rows;
+}
+
 // The control that has the focus; a count field stands for its inner editor.
 QWidget* FocusedControl() {
     QWidget* w = QApplication::focusWidget();
@@ -241,6 +251,7 @@ class FormCalcLayoutTest : public uitest::FormTest {
         QCOMPARE(list->maxVisibleItems(), 8);
         QStyleOptionViewItem option;
         QCOMPARE(list->itemDelegate()->sizeHint(option, list->model()->index(0, 0)).height(), itemHeight);
+        QCOMPARE(DroppedRows(list), items.size());
     }
 
     void blockList() {
@@ -252,6 +263,7 @@ class FormCalcLayoutTest : public uitest::FormTest {
         QCOMPARE(list->itemText(20), QStringLiteral("600*100*300 (D1200)"));
         QCOMPARE(list->currentIndex(), 1);
         QVERIFY(!list->isEditable());
+        QCOMPARE(DroppedRows(list), 8);  // and scrolls for the rest
     }
 
     void windowSettings() {
