@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,7 @@ class Band {
     }
     QLineEdit* Edit(const char* name, int left, int top, int tab, const char* text = "") {
         auto* edit = Place(new QLineEdit(QString::fromUtf8(text), band_), name, left, top, 102, 21);
+        edit->setMaxLength(std::numeric_limits<int>::max());  // Qt would cut a text at 32767
         return Stop(edit, tab);
     }
     QComboBox* List(const char* name, int left, int top, int tab, const QStringList& items, int index,

@@ -2,6 +2,7 @@
 // lists; window settings, fonts and colours; geometry at the designed size and after a resize; tab order.
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -284,6 +285,18 @@ class FormCalcLayoutTest : public uitest::FormTest {
         QCOMPARE(form->RichEdit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(form->RichEdit->lineWrapMode(), QTextEdit::WidgetWidth);
         QCOMPARE(form->ScrollBox1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
+
+    // An edit field keeps a pasted text of any length.
+    void editTextsUnlimited() {
+        const QString digits(40000, u'7');
+        QApplication::clipboard()->setText(digits);
+        for (QLineEdit* edit : {form->Edit_b, form->Edit_BrickPrice}) {
+            edit->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(edit->text(), digits);
+        }
     }
 
     // Typing into the report changes nothing.
