@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QToolButton>
 #include <cstdint>
@@ -73,6 +72,16 @@ QToolButton* makeArrow(QWidget* parent, Qt::ArrowType arrow) {
 }
 
 constexpr int kArrowWidth = 16;
+
+// A label's text as shown: each "&" that is not followed by another "&" marks the shortcut letter.
+QString WithoutShortcutMarks(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'&' || (i + 1 < text.size() && text[i + 1] == u'&')) shown += text[i];
+    }
+    return shown;
+}
 
 }  // namespace
 
@@ -150,8 +159,7 @@ void TCSpinEdit::syncAccessibleName() {
     if (name.isEmpty() && parentWidget()) {
         for (const QLabel* label : parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
             if (label->buddy() == this) {
-                name = label->text();
-                name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+                name = WithoutShortcutMarks(label->text());
                 break;
             }
         }

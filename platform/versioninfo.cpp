@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,27 +19,33 @@ namespace {
 
 class File {
   public:
-    explicit File(const char* path) : in_(path, std::ios::binary) {
-        if (!in_) return;
-        in_.seekg(0, std::ios::end);
-        const auto end = in_.tellg();
+    // C stdio rather than a stream: the many small reads of section headers and names are served
+    // from its buffer, and nothing sets up a locale.
+    explicit File(const char* path) : file_(std::fopen(path, "rb")) {
+        if (!file_ || std::fseek(file_, 0, SEEK_END) != 0) return;
+        const long end = std::ftell(file_);
         if (end < 0) return;
         size_ = static_cast<std::uint64_t>(end);
         ok_ = true;
     }
+    ~File() {
+        if (file_) std::fclose(file_);
+    }
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
     bool ok() const { return ok_; }
     std::uint64_t size() const { return size_; }
 
     bool Read(std::uint64_t offset, void* out, std::uint64_t count) {
         if (!ok_ || offset > size_ || count > size_ - offset) return false;
-        in_.clear();
-        in_.seekg(static_cast<std::streamoff>(offset));
-        in_.read(static_cast<char*>(out), static_cast<std::streamsize>(count));
-        return static_cast<std::uint64_t>(in_.gcount()) == count;
+        // size_ came from ftell, so an offset within it fits in a long.
+        if (std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0) return false;
+        return std::fread(out, 1, static_cast<std::size_t>(count), file_) == count;
     }
 
   private:
-    std::ifstream in_;
+    std::FILE* file_;
     std::uint64_t size_ = 0;
     bool ok_ = false;
 };

@@ -264,6 +264,16 @@ class CSpinEditTest : public QObject {
         QTest::keyClick(&window, Qt::Key_K, Qt::AltModifier);
         QVERIFY(spin->lineEdit()->hasFocus());
     }
+
+    // The name is the caption as shown: a single "&" marks the shortcut, "&&" shows one "&".
+    void accessibleNameOfDoubledAmpersand() {
+        QWidget window;
+        auto* label = new QLabel("Окна && &двери", &window);
+        auto* spin = new TCSpinEdit(&window);
+        label->setBuddy(spin);
+        window.show();
+        QCOMPARE(spin->lineEdit()->accessibleName(), QString("Окна & двери"));
+    }
 };
 
 QTEST_MAIN(CSpinEditTest)
