@@ -109,12 +109,16 @@ TCSpinEdit::TCSpinEdit(QWidget* parent)
 
 QString TCSpinEdit::text() const { return edit_->text(); }
 
-void TCSpinEdit::setText(const QString& text) { edit_->setText(text); }
+// Like an edit control given a new text, the caret goes back to the start.
+void TCSpinEdit::setText(const QString& text) {
+    edit_->setText(text);
+    edit_->setCursorPosition(0);
+}
 
 int TCSpinEdit::Value() {
     const QByteArray utf8 = edit_->text().toUtf8();
     if (const auto count = ParseCount(std::string_view(utf8.constData(), utf8.size()))) return *count;
-    edit_->setText(QStringLiteral("0"));
+    setText(QStringLiteral("0"));
     return 0;
 }
 
@@ -122,15 +126,15 @@ void TCSpinEdit::stepBy(int steps) {
     std::int64_t value = Value() + static_cast<std::int64_t>(steps) * increment_;
     if (value > maxValue_) value = maxValue_;
     if (value < minValue_) value = minValue_;
-    edit_->setText(QString::number(value));
+    setText(QString::number(value));
 }
 
 void TCSpinEdit::leave() {
     const int value = Value();
     if (value < minValue_)
-        edit_->setText(QString::number(minValue_));
+        setText(QString::number(minValue_));
     else if (value > maxValue_)
-        edit_->setText(QString::number(maxValue_));
+        setText(QString::number(maxValue_));
 }
 
 QSize TCSpinEdit::sizeHint() const { return {102, 22}; }

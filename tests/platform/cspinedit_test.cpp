@@ -120,10 +120,16 @@ class CSpinEditTest : public QObject {
         // Unreadable texts are repaired by the reading handler, which sees the nested Change.
         QTest::newRow("all digits deleted")
             << "7" << QStringList{"key:End", "key:Backspace"} << QStringList{"[]=0", ">[0]=0"} << "0";
+        // A repaired text, like any text the field writes itself, leaves the caret at its start.
+        QTest::newRow("typing after the repair")
+            << "7" << QStringList{"key:End", "key:Backspace", "type:3"}
+            << QStringList{"[]=0", ">[0]=0", "[30]=30"} << "30";
+        QTest::newRow("typing after a step") << "4" << QStringList{"key:Up", "type:1"}
+                                             << QStringList{"[5]=5", "[15]=15"} << "15";
         QTest::newRow("lone minus") << "5" << QStringList{"selectall", "type:-"}
                                     << QStringList{"[-]=0", ">[0]=0"} << "0";
         QTest::newRow("separator typed")
-            << "1" << QStringList{"key:End", "type:,5"} << QStringList{"[1,]=0", ">[0]=0", "[05]=5"} << "05";
+            << "1" << QStringList{"key:End", "type:,5"} << QStringList{"[1,]=0", ">[0]=0", "[50]=50"} << "50";
 
         // Pasted texts: one Change each; inside the range the text stays as typed on leaving.
         struct Paste {
