@@ -1,28 +1,19 @@
 // Speed of the estimate core: a whole run with its 39 report lines, and the two number rules.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+
+#include "cli/inputfile.h"
+
 #include "estimate/estimate.h"
 #include "estimate/numbers.h"
 
 namespace {
 
+// The shipped example: the worked house with gables, windows and a door (39 report lines).
 estimate::EstimateInputs WorkedExample() {
-    estimate::EstimateInputs in;
-    in.BuildingLength = "10";
-    in.FrontCount = 2;
-    in.FrontWidth = "8";
-    in.FrontLong = "3";
-    in.WindowCount = 4;
-    in.WindowHeight = "1,2";
-    in.WindowWidth = "1.5";
-    in.DoorCount = 1;
-    in.DoorHeight = "2.1";
-    in.DoorWidth = "0,9";
-    in.BrickWeight = "15,6";
-    in.BrickPrice = "120";
-    in.WallThickness = "1";
-    in.MasonrymeshIndex = 2;
-    return in;
+    std::ifstream file(BLOCKCALC_WORKED_EXAMPLE);
+    return cli::ReadInputs(file, BLOCKCALC_WORKED_EXAMPLE);
 }
 
 void FullRun(benchmark::State& state) {
