@@ -144,7 +144,8 @@ EstimateInputs ReadInputs(std::istream& stream, const std::string& fileName) {
     std::string text;
     for (int lineNo = 1; std::getline(stream, text); ++lineNo) {
         if (!text.empty() && text.back() == '\r') text.pop_back();
-        if (text.empty() || text.front() == '#') continue;
+        const bool blank = text.find_first_not_of(" \t") == std::string::npos;
+        if (blank || text.front() == '#') continue;
         const auto eq = text.find('=');
         if (eq == std::string::npos) throw InputError(Where(fileName, lineNo) + "expected Name=Value");
         Assignment a{lineNo, text.substr(0, eq), text.substr(eq + 1)};

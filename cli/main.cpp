@@ -28,8 +28,9 @@ version resource (nothing after the tool's name when it has none).
 
 The input is UTF-8 text with one Name=Value per line. The value is everything after the first "="
 up to the end of the line, taken exactly as typed into the window's field (no trimming; a
-trailing CR is dropped). Blank lines and lines starting with "#" are ignored. Every name is
-optional and may be given once; a missing one keeps the window's start-up value.
+trailing CR is dropped). Blank lines (empty, or blanks and tabs only) and lines starting with "#"
+are ignored. Every name is optional and may be given once; a missing one keeps the window's start-up
+value.
 
   Text fields (numbers as typed, comma or point):
     BuildingLength=7  BuildingWidth=8  CornerHeight=3  TotalWallArea=0
