@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 source scripts/lib.sh
 need_packages "${BASE_PACKAGES[@]}" fonts-wine  # fonts-wine: the window's Tahoma face
 cmake -S . -B build/main -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/main -j"$(jobs)"
+cmake --build build/main -j"$(build_jobs)"
 if [ -x build/main/app/blockcalc ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec build/main/app/blockcalc
 fi

@@ -3,6 +3,6 @@ set -euo pipefail
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S "$ROOT" -B "$ROOT/build/asan" -DCMAKE_BUILD_TYPE=Debug -DBLOCKCALC_WITH_QT=OFF -DBLOCKCALC_BENCH=OFF \
       -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-cmake --build "$ROOT/build/asan" -j"$(jobs)"
+cmake --build "$ROOT/build/asan" -j"$(build_jobs)"
 cd "$ROOT/build/asan"
-ctest --output-on-failure -j"$(jobs)" -LE 'ui|print|wine'
+ctest --output-on-failure -j"$(build_jobs)" -LE 'ui|print|wine'

@@ -3,7 +3,7 @@ set -euo pipefail
 need_packages clang libclang-rt-14-dev
 CXX=clang++ cmake -S "$ROOT" -B "$ROOT/build/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLOCKCALC_WITH_QT=OFF \
     -DBLOCKCALC_TESTS=OFF -DBLOCKCALC_BENCH=OFF -DBLOCKCALC_FUZZ=ON >/dev/null
-cmake --build "$ROOT/build/fuzz" -j"$(jobs)" --target read_decimal_fuzz input_file_fuzz
+cmake --build "$ROOT/build/fuzz" -j"$(build_jobs)" --target read_decimal_fuzz input_file_fuzz
 seconds=${BLOCKCALC_FUZZ_SECONDS:-30}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

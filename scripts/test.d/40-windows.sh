@@ -4,13 +4,13 @@ need_packages wine64 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
 
 cd "$ROOT"
 cmake --preset mingw-w64 >/dev/null
-cmake --build --preset mingw-w64 -j"$(jobs)"
+cmake --build --preset mingw-w64 -j"$(build_jobs)"
 exe="$ROOT/build/windows/cli/blockcalc-report.exe"
 
 # The Linux tool and the resource checker to compare with, in a build of their own.
 cmake -S "$ROOT" -B "$ROOT/build/windows-host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLOCKCALC_WITH_QT=OFF \
       -DBLOCKCALC_BENCH=OFF -DBLOCKCALC_WINDOWS_EXE="$exe" >/dev/null
-cmake --build "$ROOT/build/windows-host" -j"$(jobs)" --target blockcalc-report windows_resources_tests
+cmake --build "$ROOT/build/windows-host" -j"$(build_jobs)" --target blockcalc-report windows_resources_tests
 
 # One fresh Wine prefix for the whole run, without the Mono and Gecko installers, and one wineserver
 # kept alive across the tests.
@@ -30,4 +30,4 @@ fi
 
 cd "$ROOT/build/windows-host"
 ctest --output-on-failure -R '^Resources\.'  # the resource script as windres compiles it
-ctest --output-on-failure -j"$(jobs)" -L wine
+ctest --output-on-failure -j"$(build_jobs)" -L wine

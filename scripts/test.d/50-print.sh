@@ -6,7 +6,7 @@ spooler="$ROOT/../shared/tools/print-spooler"
 [ -r "$spooler" ] || { echo "print-spooler not found at $spooler"; exit 1; }
 
 cmake -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$ROOT/build/main" -j"$(jobs)" --target outward_print_test
+cmake --build "$ROOT/build/main" -j"$(build_jobs)" --target outward_print_test
 cd "$ROOT/build/main"
 export QT_QPA_PLATFORM=offscreen
 

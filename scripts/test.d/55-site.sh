@@ -3,7 +3,7 @@
 set -euo pipefail
 need_packages xdg-utils xvfb xauth
 cmake -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$ROOT/build/main" -j"$(jobs)" --target outward_site_test_with_version
+cmake --build "$ROOT/build/main" -j"$(build_jobs)" --target outward_site_test_with_version
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

@@ -3,7 +3,7 @@
 set -euo pipefail
 need_packages dpkg-dev binutils desktop-file-utils appstream
 cmake -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$ROOT/build/main" -j"$(jobs)"
+cmake --build "$ROOT/build/main" -j"$(build_jobs)"
 cd "$ROOT/build/main"
 rm -f packages/blockcalc_*.deb
 cpack -G DEB >cpack.log 2>&1 || { cat cpack.log; exit 1; }
