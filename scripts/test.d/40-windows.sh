@@ -1,6 +1,6 @@
 # The Windows build of the report tool: cross-built with mingw-w64, run under Wine against the Linux tool.
 set -euo pipefail
-need_packages wine64 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
+need_packages wine64 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 nsis  # nsis: the preset builds the setup program
 
 cd "$ROOT"
 cmake --preset mingw-w64 >/dev/null
