@@ -52,11 +52,17 @@ snapshot >"$work/before.txt"
 "$wine" "$setup" /S
 "$wineserver" -w
 
-for f in blockcalc.exe blockcalc-report.exe uninstall.exe; do
-    if [ -f "$instdir/$f" ]; then ok "installed $f"; else fail "$instdir/$f missing"; fi
+for f in blockcalc.exe blockcalc-report.exe; do
+    built=$(find build/windows -name CMakeFiles -prune -o -name "$f" -print)
+    if [ ! -f "$instdir/$f" ]; then
+        fail "$instdir/$f missing"
+    elif [ -n "$built" ] && cmp -s "$instdir/$f" "$built"; then
+        ok "installed $f, the one built"
+    else
+        fail "installed $f is not the one built (${built:-none})"
+    fi
 done
-cmp -s "$instdir/blockcalc-report.exe" build/windows/cli/blockcalc-report.exe && ok "report tool is the built one" ||
-    fail "installed blockcalc-report.exe differs from the build"
+[ -f "$instdir/uninstall.exe" ] && ok "installed uninstall.exe" || fail "$instdir/uninstall.exe missing"
 if [ -f "$lnk" ]; then
     ok "Start-menu shortcut"
     # The shortcut's target as Windows reads it: the local base path, stored as 8-bit text.
@@ -87,33 +93,34 @@ fi
 out=$("$wine" "$wininstdir\\blockcalc-report.exe" --version 2>&1) || true
 expect_eq "installed report tool --version" "$out" "blockcalc-report $version"
 
-# The installed window, started as the shortcut starts it, on a display of its own: its window appears
-# with the caption its version resource gives, and it closes with exit code 0.
+# The installed window, started through its shortcut on a display of its own: its window appears with the
+# caption its version resource gives, and the program ends when asked to close.
 start_window() {
-    "$wine" "$wininstdir\\blockcalc.exe" &
-    local pid=$! id="" i
-    for ((i = 0; i < 300 && -z $id; i++)); do
+    "$wine" start /unix "$lnk"  # returns once the target is started
+    local id="" i
+    for ((i = 0; i < 300; i++)); do
         id=$(xdotool search --onlyvisible --name 'Калькулятор' 2>/dev/null | head -1) || true
-        [ -n "$id" ] || sleep 0.2
+        [ -z "$id" ] || break
+        sleep 0.2
     done
     if [ -z "$id" ]; then
         echo "no window appeared"
-        kill "$pid"
         return 1
     fi
     xdotool getwindowname "$id"
-    # A polite close: Wine's taskkill without /f posts WM_CLOSE to the program's windows.
+    # A polite close: Wine's taskkill without /f posts WM_CLOSE to the program's windows. The program
+    # has ended when the prefix's wineserver has, which follows its last program by a few seconds.
     "$wine" taskkill /im blockcalc.exe >/dev/null 2>&1
-    local rc=0
-    wait "$pid" || rc=$?
-    echo "exit $rc"
+    if timeout 30 "$wineserver" -w; then echo "ended"; else echo "still running 30 s after the close"; fi
 }
 "$wineserver" -w  # a fresh session, so Wine's desktop process gets the display
-if shown=$(timeout 120 xvfb-run -a -s '-screen 0 1280x1024x24' bash -c "$(declare -p wine wininstdir; declare -f start_window); start_window" 2>&1); then
+if [ -f "$lnk" ] &&
+    shown=$(timeout 120 xvfb-run -a -s '-screen 0 1280x1024x24' \
+        bash -c "$(declare -p wine wineserver lnk; declare -f start_window); start_window" 2>&1); then
     expect_eq "installed window starts and closes" "$shown" \
-        "$(printf 'Калькулятор пенобетонных блоков. Версия %s\nexit 0' "$version")"
+        "$(printf 'Калькулятор пенобетонных блоков. Версия %s\nended' "$version")"
 else
-    fail "installed window: $shown"
+    fail "installed window: ${shown:-no shortcut}"
 fi
 "$wineserver" -w
 
