@@ -1,26 +1,19 @@
 // The yardstick for the Windows window's start-up: the smallest Win32 program that shows one static text
-// in a window of the calculator's client size, with the same quit-after-first-paint hook.
+// in a window of the calculator's client size.
 #ifndef UNICODE
 #define UNICODE
 #endif
 #include <windows.h>
 
-#include <cstdlib>
-
 namespace {
 
 constexpr int kClientWidth = 828;
 constexpr int kClientHeight = 567;
-bool painted = false;
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_PAINT:
-            painted = true;
-            break;
-        case WM_DESTROY:
-            PostQuitMessage(0);
-            return 0;
+    if (message == WM_DESTROY) {
+        PostQuitMessage(0);
+        return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -28,8 +21,6 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
-    const bool quitAfterPaint = std::getenv("BLOCKCALC_QUIT_AFTER_SHOW") != nullptr;
-
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = WindowProc;
@@ -52,10 +43,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     UpdateWindow(window);
 
     MSG message;
-    for (;;) {
-        // Shown in full: the main window has painted and no message is left, not even a child's paint.
-        if (quitAfterPaint && painted && !PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) break;
-        if (GetMessageW(&message, nullptr, 0, 0) <= 0) break;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
