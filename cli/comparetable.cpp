@@ -10,8 +10,8 @@ namespace cli {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kQuantities{"BlockCount",   "BlocksWeight", "BlocksVolume",
-                                                      "BlocksPrice",  "MortarVolume", "MortarWeight",
+constexpr std::array<std::string_view, 8> kQuantities{"BlockCount",  "BlocksWeight",  "BlocksVolume",
+                                                      "BlocksPrice", "MortarVolume",  "MortarWeight",
                                                       "TotalWeight", "FoundationLoad"};
 
 }  // namespace
@@ -35,15 +35,25 @@ std::string CompareTable(const estimate::EstimateInputs& inputs) {
         estimate::EstimateInputs in = inputs;
         for (const ui::FieldText& ft : ui::BrickChoice(row)) {
             switch (ft.field) {
-                case ui::PresetField::BrickLong: in.BrickLong = ft.text; break;
-                case ui::PresetField::BrickWidth: in.BrickWidth = ft.text; break;
-                case ui::PresetField::BrickHeight: in.BrickHeight = ft.text; break;
-                case ui::PresetField::BrickWeight: in.BrickWeight = ft.text; break;
-                default: break;  // the price stays the input's, for every block alike
+                case ui::PresetField::BrickLong:
+                    in.BrickLong = ft.text;
+                    break;
+                case ui::PresetField::BrickWidth:
+                    in.BrickWidth = ft.text;
+                    break;
+                case ui::PresetField::BrickHeight:
+                    in.BrickHeight = ft.text;
+                    break;
+                case ui::PresetField::BrickWeight:
+                    in.BrickWeight = ft.text;
+                    break;
+                default:
+                    break;  // the price stays the input's, for every block alike
             }
         }
         const CapturedRun run = RunCaptured(in);
-        table += std::to_string(row) + "," + CsvField(ui::BlockCatalogue[static_cast<std::size_t>(row - 1)].name);
+        table +=
+            std::to_string(row) + "," + CsvField(ui::BlockCatalogue[static_cast<std::size_t>(row - 1)].name);
         for (const std::string_view name : kQuantities) {
             const std::string* text = run.Value(name);
             table += "," + (text ? CsvField(*text) : std::string());

@@ -73,7 +73,7 @@ output, the error on standard error); 2 the input could not be read or is malfor
 
 // Standard output as the report: every line is written as soon as it is appended.
 class StdoutSink : public estimate::ReportSink {
-public:
+  public:
     void Clear() override {}
     void Append(std::string_view line) override {
         std::fwrite(line.data(), 1, line.size(), stdout);
@@ -118,7 +118,8 @@ int main(int argc, char** argv) {
     if (argc - next > 1) return Fail(2, "too many arguments (see --help)");
     if (argc - next == 1) {
         const std::string_view arg = argv[next];
-        if (arg.size() > 1 && arg.front() == '-') return Fail(2, "unknown option " + std::string(arg) + " (see --help)");
+        if (arg.size() > 1 && arg.front() == '-')
+            return Fail(2, "unknown option " + std::string(arg) + " (see --help)");
         path = arg;
     }
 

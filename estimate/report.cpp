@@ -49,13 +49,15 @@ void WriteWalls(ReportSink& sink, const EstimateResult& r) {
 }
 
 void WriteGables(ReportSink& sink, const EstimateInputs& in, const EstimateResult& r) {
-    Section(sink, in.FrontCount, in.FrontSChecked, {"Фронтоны: ", "FrontCount"}, {"Площадь фронтона: ", "GableArea"},
-            r.GableArea, {"Общая площадь фронтонов: ", "GablesTotalArea"}, r.GablesTotalArea);
+    Section(sink, in.FrontCount, in.FrontSChecked, {"Фронтоны: ", "FrontCount"},
+            {"Площадь фронтона: ", "GableArea"}, r.GableArea,
+            {"Общая площадь фронтонов: ", "GablesTotalArea"}, r.GablesTotalArea);
 }
 
 void WriteWindows(ReportSink& sink, const EstimateInputs& in, const EstimateResult& r) {
-    Section(sink, in.WindowCount, in.WindowSChecked, {"Окна: ", "WindowCount"}, {"Площадь окна: ", "WindowArea"},
-            r.WindowArea, {"Общая площадь окон: ", "WindowsTotalArea"}, r.WindowsTotalArea);
+    Section(sink, in.WindowCount, in.WindowSChecked, {"Окна: ", "WindowCount"},
+            {"Площадь окна: ", "WindowArea"}, r.WindowArea, {"Общая площадь окон: ", "WindowsTotalArea"},
+            r.WindowsTotalArea);
 }
 
 void WriteDoors(ReportSink& sink, const EstimateInputs& in, const EstimateResult& r) {
