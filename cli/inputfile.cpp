@@ -55,8 +55,7 @@ Setter OneOf(std::string EstimateInputs::*field, std::array<std::string_view, N>
 
 // A plain whole number from 0 to `last`, as a list's item index.
 std::optional<int> ItemIndex(const std::string& v, int last) {
-    if (v.empty() || v.size() > 3 ||
-        !std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (v.empty() || v.size() > 3 || !std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     const int index = std::stoi(v);
     if (index > last) return std::nullopt;
@@ -86,8 +85,7 @@ const std::map<std::string_view, Setter>& Fields() {
         {"DoorS", Text(&EstimateInputs::DoorS)},
         {"DoorSChecked", Flag(&EstimateInputs::DoorSChecked)},
         {"WallThickness", OneOf<5>(&EstimateInputs::WallThickness, {"0,5", "1", "1,5", "2", "2,5"})},
-        {"SolutionThickness",
-         OneOf<6>(&EstimateInputs::SolutionThickness, {"2", "5", "7", "10", "15", "20"})},
+        {"SolutionThickness", OneOf<6>(&EstimateInputs::SolutionThickness, {"2", "5", "7", "10", "15", "20"})},
         {"BrickLong", Text(&EstimateInputs::BrickLong)},
         {"BrickWidth", Text(&EstimateInputs::BrickWidth)},
         {"BrickHeight", Text(&EstimateInputs::BrickHeight)},
@@ -117,31 +115,20 @@ constexpr std::array<ListName, 3> kLists{{
 
 std::string& PresetTarget(EstimateInputs& in, ui::PresetField field) {
     switch (field) {
-        case ui::PresetField::BrickLong:
-            return in.BrickLong;
-        case ui::PresetField::BrickWidth:
-            return in.BrickWidth;
-        case ui::PresetField::BrickHeight:
-            return in.BrickHeight;
-        case ui::PresetField::BrickWeight:
-            return in.BrickWeight;
-        case ui::PresetField::BrickPrice:
-            return in.BrickPrice;
-        case ui::PresetField::WindowWidth:
-            return in.WindowWidth;
-        case ui::PresetField::WindowHeight:
-            return in.WindowHeight;
-        case ui::PresetField::DoorHeight:
-            return in.DoorHeight;
-        case ui::PresetField::DoorWidth:
-            return in.DoorWidth;
+        case ui::PresetField::BrickLong: return in.BrickLong;
+        case ui::PresetField::BrickWidth: return in.BrickWidth;
+        case ui::PresetField::BrickHeight: return in.BrickHeight;
+        case ui::PresetField::BrickWeight: return in.BrickWeight;
+        case ui::PresetField::BrickPrice: return in.BrickPrice;
+        case ui::PresetField::WindowWidth: return in.WindowWidth;
+        case ui::PresetField::WindowHeight: return in.WindowHeight;
+        case ui::PresetField::DoorHeight: return in.DoorHeight;
+        case ui::PresetField::DoorWidth: return in.DoorWidth;
     }
     return in.BrickLong;  // unreachable: every field is named above
 }
 
-std::string Where(const std::string& fileName, int line) {
-    return fileName + ":" + std::to_string(line) + ": ";
-}
+std::string Where(const std::string& fileName, int line) { return fileName + ":" + std::to_string(line) + ": "; }
 
 }  // namespace
 
@@ -165,8 +152,7 @@ EstimateInputs ReadInputs(std::istream& stream, const std::string& fileName) {
         if (auto [it, fresh] = seen.emplace(a.name, lineNo); !fresh)
             throw InputError(Where(fileName, lineNo) + "\"" + a.name + "\" is already given on line " +
                              std::to_string(it->second));
-        const bool isList =
-            std::any_of(kLists.begin(), kLists.end(), [&](const ListName& l) { return l.name == a.name; });
+        const bool isList = std::any_of(kLists.begin(), kLists.end(), [&](const ListName& l) { return l.name == a.name; });
         if (!isList && !Fields().contains(a.name))
             throw InputError(Where(fileName, lineNo) + "unknown name \"" + a.name + "\"");
         (isList ? lists : fields).push_back(std::move(a));
@@ -179,10 +165,9 @@ EstimateInputs ReadInputs(std::istream& stream, const std::string& fileName) {
             if (a.name != list.name) continue;
             const auto index = ItemIndex(a.value, list.last);
             if (!index)
-                throw InputError(Where(fileName, a.line) + "bad value \"" + a.value + "\" for " + a.name +
-                                 " (0 to " + std::to_string(list.last) + ")");
-            for (const ui::FieldText& ft : list.choice(*index))
-                PresetTarget(in, ft.field) = std::string(ft.text);
+                throw InputError(Where(fileName, a.line) + "bad value \"" + a.value + "\" for " + a.name + " (0 to " +
+                                 std::to_string(list.last) + ")");
+            for (const ui::FieldText& ft : list.choice(*index)) PresetTarget(in, ft.field) = std::string(ft.text);
         }
     }
     for (const Assignment& a : fields) {

@@ -11,7 +11,7 @@ namespace cli {
 
 // A malformed file; the message names the file and, where there is one, the line.
 class InputError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
