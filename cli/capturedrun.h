@@ -13,7 +13,7 @@ namespace cli {
 
 // Collects what a run writes; the numbers in the order they are written.
 class CaptureSink : public estimate::ReportSink {
-  public:
+public:
     void Clear() override;
     void Append(std::string_view line) override { lines.emplace_back(line); }
     void Number(std::string_view quantity, std::string_view text) override {

@@ -73,7 +73,7 @@ output, the error on standard error); 2 the input could not be read or is malfor
 
 // Standard output as the report: every line is written as soon as it is appended.
 class StdoutSink : public estimate::ReportSink {
-  public:
+public:
     void Clear() override {}
     void Append(std::string_view line) override {
         std::fwrite(line.data(), 1, line.size(), stdout);

@@ -11,7 +11,7 @@ namespace estimate {
 
 // The report control, or anything that stands in for it (standard output, a test's list).
 class ReportSink {
-  public:
+public:
     virtual ~ReportSink() = default;
     virtual void Clear() = 0;
     virtual void Append(std::string_view line) = 0;  // UTF-8, no line end
@@ -21,7 +21,7 @@ class ReportSink {
 };
 
 class LinesSink : public ReportSink {
-  public:
+public:
     void Clear() override { lines.clear(); }
     void Append(std::string_view line) override { lines.emplace_back(line); }
     std::vector<std::string> lines;
