@@ -24,11 +24,12 @@ void Value(ReportSink& sink, std::string_view label, std::string_view name, long
 
 void Blank(ReportSink& sink) { sink.Append(""); }
 
-// Gables, windows and doors share one shape: count and one opening by size, the total, a blank.
+// A line's label and the name its number goes under.
 struct Quantity {
     std::string_view label, name;
 };
 
+// Gables, windows and doors share one shape: count and one opening by size, the total, a blank.
 void Section(ReportSink& sink, int count, bool ticked, Quantity countLine, Quantity oneLine, double one,
              Quantity totalLine, double total) {
     if (count <= 0) return;
