@@ -11,7 +11,12 @@ namespace platform {
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(HINSTANCE instance, int showCommand) : instance_(instance), showCommand_(showCommand) {
+TApplication::TApplication(int&, char**) : instance_(GetModuleHandleW(nullptr)), showCommand_(SW_SHOWDEFAULT) {
+    // What WinMain would get as its show command.
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    GetStartupInfoW(&startup);
+    if (startup.dwFlags & STARTF_USESHOWWINDOW) showCommand_ = startup.wShowWindow;
     Application = this;
 }
 

@@ -334,10 +334,10 @@ class TCSpinEdit : public TControl {
 };
 
 // The application object: start-up steps, the main form, the message loop, hint timing, error box.
-// main() makes one from wWinMain's instance and show command.
+// The command line is not read; the show command comes from the process's start-up information.
 class TApplication {
   public:
-    TApplication(HINSTANCE instance, int showCommand);
+    TApplication(int& argc, char** argv);
     ~TApplication();
 
     void Initialize();
