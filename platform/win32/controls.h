@@ -110,7 +110,10 @@ class TWinControl : public TControl {
     static LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static const wchar_t* ContainerClass();
     void Resized() override { Realign(); }
+    // A child's window was just made.
+    virtual void ChildCreated() {}
     RECT padding_{0, 0, 0, 0};
+    bool aligning_ = false;  // set while Realign places the children
 
   private:
     friend class TControl;
@@ -169,7 +172,6 @@ class TScrollBox : public TWinControl {
     void ScrollTo(int position);
     int position_ = 0;
     int range_ = 0;
-    bool realigning_ = false;
 };
 
 class TGroupBox : public TWinControl {
@@ -181,6 +183,7 @@ class TGroupBox : public TWinControl {
 
   protected:
     void PlaceWindow() override;
+    void ChildCreated() override;
 
   private:
     HWND frame_ = nullptr;  // the BS_GROUPBOX button that draws the frame and caption

@@ -143,7 +143,9 @@ LRESULT TForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return TWinControl::WindowProc(message, wParam, lParam);
 }
 
-TScrollBox::TScrollBox(TWinControl* parent) : TWinControl(parent) { CreateContainer(WS_VISIBLE | WS_VSCROLL, 0, L""); }
+TScrollBox::TScrollBox(TWinControl* parent) : TWinControl(parent) {
+    CreateContainer(WS_VISIBLE | WS_VSCROLL | WS_CLIPCHILDREN, 0, L"");
+}
 
 namespace {
 
@@ -152,8 +154,8 @@ bool VertScrollBarVisible(HWND window) { return (GetWindowLongPtrW(window, GWL_S
 }  // namespace
 
 void TScrollBox::Realign() {
-    if (!hwnd_ || realigning_) return;
-    realigning_ = true;
+    if (!hwnd_ || aligning_) return;
+    aligning_ = true;
     // Twice at most: showing or hiding the scroll bar narrows or widens the client area.
     for (int pass = 0; pass < 2; ++pass) {
         RECT client;
@@ -165,6 +167,12 @@ void TScrollBox::Realign() {
             top += child->Height();
         }
         range_ = top + padding_.bottom;
+        for (TControl* child : Controls()) {
+            if (child->Align() == TAlign::alClient)
+                child->SetBounds(padding_.left, padding_.top,
+                                 std::max(0, static_cast<int>(client.right - padding_.left - padding_.right)),
+                                 std::max(0, static_cast<int>(client.bottom - padding_.top - padding_.bottom)));
+        }
         const int page = client.bottom;
         SCROLLINFO info{};
         info.cbSize = sizeof info;
@@ -180,7 +188,7 @@ void TScrollBox::Realign() {
         if (info.nPos != position_) ScrollTo(info.nPos);
         if (VertScrollBarVisible(hwnd_) == wasVisible) break;
     }
-    realigning_ = false;
+    aligning_ = false;
 }
 
 void TScrollBox::ScrollTo(int position) {

@@ -58,6 +58,7 @@ void TControl::CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle
                             nullptr, GetModuleHandleW(nullptr), this);
     if (!hwnd_) throw Exception("A window could not be created");
     SetPropW(hwnd_, kObjectProperty, this);
+    if (parent_) parent_->ChildCreated();
     font_ = win32::FormFont();
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 }
@@ -82,6 +83,8 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     height_ = height;
     if (hwnd_ && (resized || moved)) PlaceWindow();
     if (resized) Resized();
+    // An aligned control keeps the place its alignment gives it, as the class library's do.
+    if (align_ != TAlign::alNone && parent_ && !parent_->aligning_) parent_->Realign();
 }
 
 void TControl::SetAlign(TAlign align) {
@@ -178,7 +181,7 @@ const wchar_t* TWinControl::ContainerClass() {
 }
 
 void TWinControl::CreateContainer(DWORD style, DWORD exStyle, const std::wstring& text) {
-    CreateHandle(ContainerClass(), style | WS_CLIPCHILDREN, exStyle | WS_EX_CONTROLPARENT, text);
+    CreateHandle(ContainerClass(), style, exStyle | WS_EX_CONTROLPARENT, text);
 }
 
 LRESULT CALLBACK TWinControl::ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -234,7 +237,8 @@ LRESULT TWinControl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void TWinControl::Realign() {
-    if (!hwnd_) return;
+    if (!hwnd_ || aligning_) return;
+    aligning_ = true;
     RECT client;
     GetClientRect(hwnd_, &client);
     RECT free{client.left + padding_.left, client.top + padding_.top, client.right - padding_.right,
@@ -258,10 +262,13 @@ void TWinControl::Realign() {
             child->SetBounds(free.left, free.top, std::max(0L, free.right - free.left),
                              std::max(0L, free.bottom - free.top));
     }
+    aligning_ = false;
 }
 
-TPanel::TPanel(TWinControl* parent) : TWinControl(parent) { CreateContainer(WS_VISIBLE, 0, L""); }
+TPanel::TPanel(TWinControl* parent) : TWinControl(parent) { CreateContainer(WS_VISIBLE | WS_CLIPCHILDREN, 0, L""); }
 
+// The group's own background is painted under its frame: a group box button draws no background, so
+// the container does not clip its children here.
 TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent) {
     CreateContainer(WS_VISIBLE, 0, L"");
     frame_ = CreateWindowExW(0, WC_BUTTONW, L"", WS_CHILD | WS_VISIBLE | BS_GROUPBOX | WS_CLIPSIBLINGS, 0, 0,
@@ -277,6 +284,11 @@ void TGroupBox::SetCaption(const std::string& caption) {
 void TGroupBox::SetFont(const TFont& font) {
     TControl::SetFont(font);
     SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+}
+
+// New children come in below their older siblings; the frame must stay below them all.
+void TGroupBox::ChildCreated() {
+    if (frame_) SetWindowPos(frame_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TGroupBox::PlaceWindow() {
