@@ -5,10 +5,16 @@
 //   probe box               the open message box: caption, texts, the icon's place on the screen
 //   probe hint              the text of the hint shown now, if any
 //   probe focus             the name of the control that has the keyboard focus
+//   probe close             asks the main window to close, as its close button does
 //   probe wait-gone         waits until the main window has gone
 //
 // Every command first waits (up to 20 s) for what it reads. Exit status 0: found; 1: not found.
 #include <windows.h>
+
+#include <commctrl.h>
+
+#include <fcntl.h>
+#include <io.h>
 
 #include <cstdio>
 #include <string>
@@ -28,12 +34,14 @@ std::string Utf8(const std::wstring& wide) {
     return text;
 }
 
-// Line breaks and tabs written as \n and \t keep one control on one line.
+// Line breaks (CR LF, CR or LF) and tabs written as \n and \t keep one control on one line.
 std::string Escaped(const std::wstring& wide) {
     std::string out;
-    for (char c : Utf8(wide)) {
-        if (c == '\r') continue;
-        if (c == '\n')
+    const std::string text = Utf8(wide);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        if (c == '\n' || c == '\r')
             out += "\\n";
         else if (c == '\t')
             out += "\\t";
@@ -128,20 +136,21 @@ BOOL CALLBACK PrintChild(HWND window, LPARAM) {
     const std::wstring className = ClassOf(window);
     RECT rect = ClientRectInParent(window);
     std::wstring text = Text(window);
+    std::wstring shownClass = className;
+    // A count field is an edit with an up-down control inside it.
+    for (HWND inner = GetWindow(window, GW_CHILD); inner; inner = GetWindow(inner, GW_HWNDNEXT)) {
+        if (ClassOf(inner) == UPDOWN_CLASSW) shownClass += L"+" + ClassOf(inner);
+    }
     if (className == L"ComboBox") {
         text = ComboText(window);
         // The window's height takes in the dropped list; the closed control is what shows.
         COMBOBOXINFO info{};
         info.cbSize = sizeof info;
-        if (GetComboBoxInfo(window, &info)) {
-            RECT closed;
-            GetWindowRect(window, &closed);
-            rect.bottom = rect.top + (info.rcButton.bottom + info.rcButton.top);
-        }
+        if (GetComboBoxInfo(window, &info)) rect.bottom = rect.top + info.rcButton.bottom + info.rcButton.top;
     }
     RECT screen;
     GetWindowRect(window, &screen);
-    std::printf("%s\t%s\t%s\t%ld,%ld,%ld,%ld\t%ld,%ld\t%s\t%s\t%s\n", Utf8(name).c_str(), Utf8(className).c_str(),
+    std::printf("%s\t%s\t%s\t%ld,%ld,%ld,%ld\t%ld,%ld\t%s\t%s\t%s\n", Utf8(name).c_str(), Utf8(shownClass).c_str(),
                 Utf8(NameOf(GetParent(window))).c_str(), rect.left, rect.top, rect.right - rect.left,
                 rect.bottom - rect.top, screen.left, screen.top, IsWindowEnabled(window) ? "enabled" : "disabled",
                 IsWindowVisible(window) ? "visible" : "hidden", Escaped(text).c_str());
@@ -212,6 +221,13 @@ int Focus() {
     return 1;
 }
 
+int Close() {
+    HWND main = MainWindow();
+    if (!main) return 1;
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    return 0;
+}
+
 int WaitGone() {
     for (int waited = 0; waited <= 20000; waited += 100) {
         Found found{{}, nullptr};
@@ -225,6 +241,7 @@ int WaitGone() {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    _setmode(_fileno(stdout), _O_BINARY);  // lines end in \n for the scripts, as on Linux
     const std::wstring command = argc > 1 ? argv[1] : L"";
     int status = 2;
     if (command == L"tree")
@@ -235,10 +252,12 @@ int wmain(int argc, wchar_t** argv) {
         status = Hint();
     else if (command == L"focus")
         status = Focus();
+    else if (command == L"close")
+        status = Close();
     else if (command == L"wait-gone")
         status = WaitGone();
     else
-        std::fprintf(stderr, "usage: probe tree|box|hint|focus|wait-gone\n");
+        std::fprintf(stderr, "usage: probe tree|box|hint|focus|close|wait-gone\n");
     std::fflush(stdout);
     return status;
 }
