@@ -155,11 +155,11 @@ error_box)
     grep -qxF $'owner-enabled\tno' "$WORK/box" || fail "the main window takes input while the box is open"
     grep -qxF $'button\tOK' "$WORK/box" || fail "OK button"
     [ "$(grep -c '^button' "$WORK/box")" = 1 ] || fail "more than one button"
-    # The stop icon is the red one.
+    # The stop icon is the red one: most of its square is red, where the others are yellow or blue.
     IFS=, read -r x y w h <<<"$(awk -F'\t' '$1 == "icon" { print $2 }' "$WORK/box")"
-    red=$(import -window root -crop "${w}x${h}+${x}+${y}" txt:- |
-        awk -F'[(),]' 'NR > 1 && $2 > 180 && $3 < 90 && $4 < 90 { n++ } END { print n + 0 }')
-    [ "$red" -gt $((w * h / 5)) ] || fail "the box's icon is not the stop icon ($red red pixels)"
+    red=$(import -window root png:- | convert - -crop "${w}x${h}+${x}+${y}" +repage \
+        -fx '(r > 0.7 && g < 0.35 && b < 0.35) ? 1 : 0' -format '%[fx:mean]' info:)
+    awk -v red="$red" 'BEGIN { exit !(red > 0.2) }' || fail "the box's icon is not the stop icon (red share $red)"
     key Return
     printf '%s\n' "Периметр ограждающих конструкций: 0 м" "Площадь стен: 0 м2" "" "Общая площадь стен: 0 м2" "" \
         >"$WORK/expected.txt"
@@ -175,7 +175,8 @@ error_box)
 
 group_heights)
     start_app
-    for group in Front:125 Window:152 Door:152; do
+    # From the bottom up: a group's expansion moves only the groups below it, so each count row is in view.
+    for group in Door:152 Window:152 Front:125; do
         name=${group%%:*}
         expanded=${group#*:}
         expect_eq "$(col "GroupBox_$name" 4 | cut -d, -f4)" 42 "GroupBox_$name at start"
@@ -186,8 +187,8 @@ group_heights)
         expect_eq "$(col "Edit_${name}S" 6)" disabled "Edit_${name}S with a count"
     done
     # All three expanded: 866 pixels of bands scroll in a panel of 567; Tab to the last field brings it into view.
-    click CSpinEdit_DoorCount
-    key Tab Tab Tab Tab
+    # From the gables' count (focused last) through both groups below it.
+    key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
     focus_is CheckBox_DoorS
     tree >/dev/null
     y=$(col CheckBox_DoorS 5 | cut -d, -f2)
@@ -209,19 +210,20 @@ group_heights)
 
 count_rules)
     start_app
-    set_field CSpinEdit_WindowCount 12345
-    expect_eq "$(text_of CSpinEdit_WindowCount)" 12345 "no clamping while typing"
+    # From the bottom up, so that each count row is in view when it is clicked.
+    set_field CSpinEdit_DoorCount 12345
+    expect_eq "$(text_of CSpinEdit_DoorCount)" 12345 "no clamping while typing"
     key Tab
-    expect_eq "$(text_of CSpinEdit_WindowCount)" 9999 "12345 on leaving"
-    expect_eq "$(col GroupBox_Window 4 | cut -d, -f4)" 152 "expanded at 9999"
+    expect_eq "$(text_of CSpinEdit_DoorCount)" 9999 "12345 on leaving"
+    expect_eq "$(col GroupBox_Door 4 | cut -d, -f4)" 152 "expanded at 9999"
     # A minus typed in front of the digits: expanded until the field is left, then "0" and collapsed.
-    set_field CSpinEdit_DoorCount 2
+    set_field CSpinEdit_WindowCount 2
     key Home minus
-    expect_eq "$(text_of CSpinEdit_DoorCount)" -2 "typed -2"
-    expect_eq "$(col GroupBox_Door 4 | cut -d, -f4)" 152 "expanded at -2"
+    expect_eq "$(text_of CSpinEdit_WindowCount)" -2 "typed -2"
+    expect_eq "$(col GroupBox_Window 4 | cut -d, -f4)" 152 "expanded at -2"
     key Tab
-    expect_eq "$(text_of CSpinEdit_DoorCount)" 0 "-2 on leaving"
-    expect_eq "$(col GroupBox_Door 4 | cut -d, -f4)" 42 "collapsed after -2"
+    expect_eq "$(text_of CSpinEdit_WindowCount)" 0 "-2 on leaving"
+    expect_eq "$(col GroupBox_Window 4 | cut -d, -f4)" 42 "collapsed after -2"
     # Deleting every digit: "0" at once, collapsed.
     set_field CSpinEdit_FrontCount 15
     key End BackSpace BackSpace
@@ -235,6 +237,8 @@ count_rules)
     set_field CSpinEdit_FrontCount 9999
     key Up
     expect_eq "$(text_of CSpinEdit_FrontCount)" 9999 "a step beyond the top"
+    key Down
+    expect_eq "$(text_of CSpinEdit_FrontCount)" 9998 "a step down"
     stop_app
     ;;
 
@@ -251,16 +255,17 @@ lists)
     click ComboBox_Brick
     key Home Return                                  # "Свои размеры": nothing changes
     expect_eq "$(text_of Edit_BrickPrice)" 55 "own sizes keep the fields"
-    set_field CSpinEdit_WindowCount 1
-    click ComboBox_Window
-    key Down Down Down Return                        # item 3
-    tree >/dev/null
-    expect_eq "$(col Edit_WindowWidth 8),$(col Edit_WindowHeight 8)" "1.15,1.90" "window item 3"
+    # The door group first: expanding the window group above would move it out of view.
     set_field CSpinEdit_DoorCount 1
     click ComboBox_Door
     key Down Down Return                             # item 2
     tree >/dev/null
     expect_eq "$(col Edit_DoorWidth 8),$(col Edit_DoorHeight 8)" "0.7,2" "door item 2"
+    set_field CSpinEdit_WindowCount 1
+    click ComboBox_Window
+    key Down Down Down Return                        # item 3
+    tree >/dev/null
+    expect_eq "$(col Edit_WindowWidth 8),$(col Edit_WindowHeight 8)" "1.15,1.90" "window item 3"
     stop_app
     ;;
 
