@@ -16,19 +16,17 @@ fail() {
 
 probe() { "$WINE" "$PROBE" "$@" 2>/dev/null; }
 
-# Starts the program with the given `start` options (/max, /min) or none; waits for its window.
+# Starts the program, with a show command when one is given (as a shortcut would); waits for its window.
 start_app() {
     rm -f "$WORK/exit"
     if [ $# -gt 0 ]; then
-        # `start /wait` passes its show command on and hands back the program's exit code.
-        ("$WINE" start /wait "$@" "$(winepath_of "$EXE")" >/dev/null 2>&1; echo $? >"$WORK/exit") &
+        ("$WINE" "$PROBE" launch "$1" "$("$WINE" winepath -w "$EXE" 2>/dev/null | tr -d '\r')" >/dev/null 2>&1
+            echo $? >"$WORK/exit") &
     else
         ("$WINE" "$EXE" >/dev/null 2>&1; echo $? >"$WORK/exit") &
     fi
     probe tree >"$WORK/tree" || fail "the window did not show"
 }
-
-winepath_of() { "$WINE" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 
 # Closes the window as its close button does and checks the exit code.
 stop_app() {
@@ -188,7 +186,7 @@ group_heights)
     done
     # All three expanded: 866 pixels of bands scroll in a panel of 567; Tab to the last field brings it into view.
     # From the gables' count (focused last) through both groups below it.
-    key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
+    key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
     focus_is CheckBox_DoorS
     tree >/dev/null
     y=$(col CheckBox_DoorS 5 | cut -d, -f2)
@@ -287,8 +285,8 @@ hints)
     expect_eq "$(hint_of Edit_h)" 'Введите параметр высота конструкции по углам.\nВ случае если высота стен разная, укажите среднюю высоту (сложите высоты стен и поделите на их количество).\nЕдиницы измерения — метры.' "Edit_h hint"
     expect_eq "$(hint_of CSpinEdit_WindowCount)" 'При желании учесть окна введите их количестово, если окна учитывать не надо, оставьте значение "0".' "CSpinEdit_WindowCount hint"
     expect_eq "$(hint_of ComboBox_Masonrymesh)" 'Кладочная сетка необходима для усиления несущей способности стены.\nНе обязательный параметр.\nПо умолчнанию расчитывается через каждые 5 рядов.' "ComboBox_Masonrymesh hint"
-    set_field CSpinEdit_DoorCount 1
-    expect_eq "$(hint_of CheckBox_DoorS)" 'Если у вас двери разных размеров, то введите их общую площадь.' "CheckBox_DoorS hint"
+    set_field CSpinEdit_FrontCount 1
+    expect_eq "$(hint_of CheckBox_FrontS)" 'Если у вас фронтоны в форме трапеции, то введите их общую площадь.' "CheckBox_FrontS hint"
     # No hint on a control without one.
     xdotool mousemove --sync 5 5; sleep 0.6
     tree >/dev/null
@@ -298,16 +296,14 @@ hints)
     stop_app
     ;;
 
-maximized)
-    start_app /max
-    expect_eq "$(col FormCalc 7)" maximized "started with /max"
-    stop_app
-    ;;
-
-minimized)
-    start_app /min
-    expect_eq "$(col FormCalc 7)" minimized "started with /min"
-    stop_app
+show_commands)
+    # SW_SHOWMAXIMIZED, SW_SHOWMINNOACTIVE; any other, SW_SHOWMINIMIZED included, opens at the designed place.
+    for pair in 3:maximized 7:minimized 2:normal 1:normal; do
+        start_app "${pair%%:*}"
+        expect_eq "$(col FormCalc 7)" "${pair#*:}" "show command ${pair%%:*}"
+        [ "${pair#*:}" != normal ] || expect_eq "$(col FormCalc 4)" "553,332,828,567" "designed place"
+        stop_app
+    done
     ;;
 
 print)

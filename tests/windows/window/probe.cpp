@@ -5,6 +5,7 @@
 //   probe box               the open message box: caption, texts, the icon's place on the screen
 //   probe hint              the text of the hint shown now, if any
 //   probe focus             the name of the control that has the keyboard focus
+//   probe launch N PROGRAM  starts PROGRAM with show command N and returns its exit code
 //   probe close             asks the main window to close, as its close button does
 //   probe wait-gone         waits until the main window has gone
 //
@@ -228,6 +229,25 @@ int Close() {
     return 0;
 }
 
+// Starts a program with the given show command, as a shell or shortcut would, and hands back its exit code.
+int Launch(int showCommand, const std::wstring& program) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = static_cast<WORD>(showCommand);
+    PROCESS_INFORMATION process{};
+    std::wstring commandLine = L"\"" + program + L"\"";
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process))
+        return 255;
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 255;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return static_cast<int>(code);
+}
+
 int WaitGone() {
     for (int waited = 0; waited <= 20000; waited += 100) {
         Found found{{}, nullptr};
@@ -252,12 +272,14 @@ int wmain(int argc, wchar_t** argv) {
         status = Hint();
     else if (command == L"focus")
         status = Focus();
+    else if (command == L"launch" && argc == 4)
+        status = Launch(_wtoi(argv[2]), argv[3]);
     else if (command == L"close")
         status = Close();
     else if (command == L"wait-gone")
         status = WaitGone();
     else
-        std::fprintf(stderr, "usage: probe tree|box|hint|focus|close|wait-gone\n");
+        std::fprintf(stderr, "usage: probe tree|box|hint|focus|launch N PROGRAM|close|wait-gone\n");
     std::fflush(stdout);
     return status;
 }
