@@ -5,10 +5,7 @@ target_include_directories(app_startup INTERFACE ${PROJECT_SOURCE_DIR})
 target_link_libraries(app_startup INTERFACE platform_backend)
 
 add_executable(blockcalc WIN32 ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
-if(TARGET platform_qt AND BLOCKCALC_BACKEND STREQUAL "qt")
-  # Qt loads the icon from its own resource system; the Windows resource script carries it otherwise.
-  target_sources(blockcalc PRIVATE ${CMAKE_CURRENT_LIST_DIR}/blockcalc.qrc)
-endif()
+blockcalc_add_backend_resources(blockcalc)
 target_link_libraries(blockcalc PRIVATE app_startup ui_window)
 blockcalc_add_version_resource(blockcalc)
 install(TARGETS blockcalc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

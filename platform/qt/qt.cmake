@@ -19,3 +19,9 @@ target_link_libraries(platform_qt PUBLIC platform_core Qt6::Widgets Qt6::PrintSu
 if(WIN32)
   target_link_libraries(platform_qt PRIVATE shell32)
 endif()
+
+# What the backend adds to an executable that shows the window: Qt loads the main icon from its own
+# resource system (the Windows resource script carries it for the system).
+function(blockcalc_add_backend_resources target)
+  target_sources(${target} PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/blockcalc.qrc)
+endfunction()
