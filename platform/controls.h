@@ -192,7 +192,8 @@ concept CSpinEdit = Control<T> && Texted<T> && Changing<T> && requires(T& c, int
 // character after the first in lower case. ExeName(): the executable's full path. HintPause: ms
 // before a hint shows; HintHidePause: ms a hint stays shown. MainFormOnTaskBar: kept for start-up.
 template <class T>
-concept ApplicationObject = requires(T& a, const T& ca, const Exception& e, std::exception_ptr p) {
+concept ApplicationObject = std::constructible_from<T, int&, char**> &&
+    requires(T& a, const T& ca, const Exception& e, std::exception_ptr p) {
     a.Initialize();
     a.Run();
     a.HandleException(p);
