@@ -10,97 +10,21 @@
 //  - Texts are UTF-8 std::string in and out; the backend converts at its edge.
 //  - Places and sizes are pixels at 96 dpi, relative to the parent's client area (inside its padding).
 //  - Events are TNotifyEvent members (OnClick, OnChange, OnCreate). Assigning one binds it; an empty
-//    one is not fired. The backend fires an event through Fire() below, so an error raised by the
-//    handler ends that handler and goes to Application->HandleException, never into the toolkit.
+//    one is not fired. The backend fires an event through Fire() (platform/classes.h), so an error raised by
+//    the handler ends that handler and goes to Application->HandleException, never into the toolkit.
 //  - A control is created with `new T(parent)`, the parent being the form or a container (TScrollBox,
 //    TGroupBox, TPanel), all of them TWinControl. The parent owns it and destroys it with itself.
 //  - Changing a property from code raises no event, except where stated (check box, count field).
 #pragma once
 
 #include <concepts>
-#include <cstdint>
 #include <exception>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/exception.h"
+#include "platform/classes.h"
 
 namespace platform {
-
-// The sender handed to every handler; handlers in this program ignore it.
-class TObject {
-  public:
-    virtual ~TObject() = default;
-};
-
-using TNotifyEvent = std::function<void(TObject* Sender)>;
-
-// Where a control sits in its parent. alTop stacks controls from the top of the parent in creation
-// order at the parent's full inner width and their own height; alLeft takes the parent's full inner
-// height at the control's own width from the left; alClient fills what is left. alNone: SetBounds.
-enum class TAlign { alNone, alTop, alLeft, alClient };
-
-enum class TCursor { crDefault, crHandPoint };
-
-// The few colours the window names; clDefault leaves the backend's own colour.
-enum class TColor { clDefault, clBtnFace, clWindowText, clBlue };
-
-// A font as the form resource gives it. Height < 0: the character height in pixels (-11 is 8 pt at
-// 96 dpi). Russian: the face's Cyrillic character set is asked for (RUSSIAN_CHARSET), else the default.
-struct TFont {
-    std::string Name = "Tahoma";
-    int Height = -11;
-    TColor Color = TColor::clWindowText;
-    bool Russian = false;
-};
-
-// The backend's classes, declared here so that tables may name them before the backend is seen.
-class TControl;     // base of every control: name, bounds, align, enabled, hint, font, colour, cursor
-class TWinControl;  // base of the form and the containers: a parent for controls
-class TForm;
-class TScrollBox;
-class TGroupBox;
-class TPanel;
-class TLabel;
-class TEdit;
-class TComboBox;
-class TCheckBox;
-class TBevel;
-class TButton;
-class TRichEdit;
-class TCSpinEdit;
-class TApplication;
-
-// The application object, created by the program's main() (the backend says how), set while it lives.
-extern TApplication* Application;
-
-// Hands the error being caught to Application->HandleException; never throws. Defined by the backend.
-void HandleCurrentError() noexcept;
-
-// How a backend fires an event: the handler's error ends the handler and is shown, and the program
-// goes on.
-inline void Fire(const TNotifyEvent& event, TObject* sender) noexcept {
-    if (!event) return;
-    try {
-        event(sender);
-    } catch (...) {
-        HandleCurrentError();
-    }
-}
-
-// Opens `ansiAddress` (8-bit, in the system's ANSI code page) with the user's default handler, normally
-// the browser, as the shell's "open" with SW_SHOWNORMAL does; `owner` may be null. Returns whether the
-// system took it; nothing is shown by the program either way.
-bool ShellOpen(TForm* owner, const std::string& ansiAddress);
-
-// An 8-bit text in the ANSI code page (1251 where the system does not say otherwise) as UTF-8.
-std::string AnsiToUtf8(const std::string& ansi);
-
-// The modal error box: `caption`, the error icon, one OK button; the program's other windows take no
-// input until it is closed.
-void ErrorBox(const std::string& caption, const std::string& text);
-
 namespace contract {
 
 // Every control.
@@ -257,7 +181,8 @@ concept CSpinEdit = Control<T> && Texted<T> && Changing<T> && requires(T& c, int
     c.SetIncrement(i);
 };
 
-// The application object. CreateForm<F>(F*& reference) sets `reference` before F's constructor runs
+// The application object, made once by main() as `TApplication application(argc, argv)`; it reads
+// nothing of the command line. CreateForm<F>(F*& reference) sets `reference` before F's constructor runs
 // (F(TObject* owner) with a null owner), sets it back to null and rethrows when the constructor
 // fails, then fires the form's OnCreate (guarded); the first form is the main form. Run() shows the
 // main form at its designed place (or as the start-up show command says) and runs the message loop
@@ -267,7 +192,8 @@ concept CSpinEdit = Control<T> && Texted<T> && Changing<T> && requires(T& c, int
 // character after the first in lower case. ExeName(): the executable's full path. HintPause: ms
 // before a hint shows; HintHidePause: ms a hint stays shown. MainFormOnTaskBar: kept for start-up.
 template <class T>
-concept ApplicationObject = requires(T& a, const T& ca, const Exception& e, std::exception_ptr p) {
+concept ApplicationObject = std::constructible_from<T, int&, char**> &&
+    requires(T& a, const T& ca, const Exception& e, std::exception_ptr p) {
     a.Initialize();
     a.Run();
     a.HandleException(p);

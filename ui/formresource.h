@@ -58,11 +58,12 @@ struct ControlRow {
     std::string_view parent;  // a container's name, or the form's ("FormCalc")
     platform::TAlign align = platform::TAlign::alNone;
     int left = 0, top = 0, width = 0, height = 0;
-    std::string_view text;                    // caption, or an edit's / count field's initial text
-    int tabOrder = -1;                        // place among the parent's tab stops; -1: no tab stop
-    std::span<const std::string_view> items;  // list items
-    int itemIndex = -1;                       // the list's selected item
-    int itemHeight = 0;                       // list rows, pixels
+    std::string_view text;                          // caption, or an edit's / count field's initial text
+    int tabOrder = -1;                              // place among the parent's tab stops; -1: no tab stop
+    std::span<const std::string_view> items;        // list items
+    int itemIndex = -1;                             // the list's selected item
+    int itemHeight = 0;                             // list rows, pixels
+    int minValue = 0, maxValue = 0, increment = 0;  // a count field's range and step
     std::string_view hint;
     std::string_view focusControl;                         // the field a caption label names
     FontRow font;                                          // height 0: the parent's
