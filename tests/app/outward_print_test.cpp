@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include "app/outward.h"
+#include "platform/controls.h"
 #include "platform/exception.h"
 
 namespace {
@@ -92,7 +93,7 @@ class PrintTest : public QObject {
     // several pages, and nothing else (no page numbers, no header).
     void longReportEveryLineOnce() {
         QVERIFY2(!OutDir().isEmpty(), "PRINT_OUTDIR is not set: run scripts/test.d/50-print.sh");
-        QTextEdit report;
+        platform::TRichEdit report(nullptr);
         report.setReadOnly(true);
         QStringList lines;
         for (int i = 1; i <= 150; ++i)
@@ -123,7 +124,7 @@ class PrintTest : public QObject {
 
     void emptyReportBlankPage() {
         QVERIFY2(!OutDir().isEmpty(), "PRINT_OUTDIR is not set: run scripts/test.d/50-print.sh");
-        QTextEdit report;
+        platform::TRichEdit report(nullptr);
         const QStringList before = JobFiles();
         app::PrintReport(&report);
         const QList<Job> jobs = WaitForNewJobs(before, 1);
@@ -135,7 +136,7 @@ class PrintTest : public QObject {
 
     void twoPrintsTwoJobs() {
         QVERIFY2(!OutDir().isEmpty(), "PRINT_OUTDIR is not set: run scripts/test.d/50-print.sh");
-        QTextEdit report;
+        platform::TRichEdit report(nullptr);
         report.append(QStringLiteral("Количество блоков: 1234 шт"));
         const QStringList before = JobFiles();
         app::PrintReport(&report);
@@ -151,7 +152,7 @@ class PrintTest : public QObject {
 
     // Run with no spooler answering: the error, and no job left anywhere.
     void noDefaultPrinter() {
-        QTextEdit report;
+        platform::TRichEdit report(nullptr);
         report.append(QStringLiteral("Количество блоков: 1234 шт"));
         try {
             app::PrintReport(&report);
