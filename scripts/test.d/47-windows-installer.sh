@@ -52,14 +52,14 @@ snapshot >"$work/before.txt"
 "$wine" "$setup" /S
 "$wineserver" -w
 
-for f in blockcalc.exe blockcalc-report.exe; do
-    built=$(find build/windows -name CMakeFiles -prune -o -name "$f" -print)
+for built in build/windows/app/blockcalc.exe build/windows/cli/blockcalc-report.exe; do
+    f=${built##*/}
     if [ ! -f "$instdir/$f" ]; then
         fail "$instdir/$f missing"
-    elif [ -n "$built" ] && cmp -s "$instdir/$f" "$built"; then
+    elif cmp -s "$instdir/$f" "$built"; then
         ok "installed $f, the one built"
     else
-        fail "installed $f is not the one built (${built:-none})"
+        fail "installed $f is not $built"
     fi
 done
 [ -f "$instdir/uninstall.exe" ] && ok "installed uninstall.exe" || fail "$instdir/uninstall.exe missing"
