@@ -320,7 +320,9 @@ print)
         sleep 0.2
     done
     [ -n "$pdf" ] || fail "no job reached the queue"
-    case "$pdf" in *Расчет*) ;; *) fail "job title: $pdf" ;; esac
+    # The program names the document "Расчет"; Wine 8 drops the last letter of a Cyrillic document name
+    # on its way to CUPS, so the queue shows "Расче" (seen with every non-ASCII name tried).
+    case "$pdf" in *-Расчет.pdf | *-Расче.pdf) ;; *) fail "job title: $pdf" ;; esac
     pdftotext -bbox "$PRINT_OUTDIR/$pdf" "$WORK/bbox.html"
     pdftotext -layout "$PRINT_OUTDIR/$pdf" - | grep -q "Периметр ограждающих конструкций: 30 м" || fail "report text missing"
     # 12 pt text: each word box about 12 pt high (a line's box takes in the font's ascent and descent).
