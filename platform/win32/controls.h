@@ -302,6 +302,9 @@ class TRichEdit : public TControl {
     bool KeepsEnter() const override { return true; }
 
   private:
+    // Lays the lines out on the printer page after page, word-wrapped at `width`; false when the
+    // printer refuses a page.
+    bool PrintLines(HDC dc, int width, int height) const;
     int lines_ = 0;
 };
 

@@ -62,6 +62,41 @@ std::vector<std::string> TRichEdit::Lines() const {
     return lines;
 }
 
+bool TRichEdit::PrintLines(HDC dc, int width, int height) const {
+    LOGFONTW face{};
+    GetObjectW(font_, sizeof face, &face);
+    // The screen's character height at 96 dpi, at the printer's resolution.
+    face.lfHeight = -MulDiv(-face.lfHeight, GetDeviceCaps(dc, LOGPIXELSY), 96);
+    HFONT font = CreateFontIndirectW(&face);
+    HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SetBkMode(dc, TRANSPARENT);
+    bool ok = StartPage(dc) > 0;
+    int y = 0;
+    for (const std::string& line : Lines()) {
+        if (!ok) break;
+        const std::wstring text = win32::Wide(line);
+        RECT box{0, 0, width, height};
+        int lineHeight = metrics.tmHeight;
+        if (!text.empty())
+            lineHeight = DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box,
+                                   DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+        if (y > 0 && y + lineHeight > height) {
+            ok = EndPage(dc) > 0 && StartPage(dc) > 0;
+            y = 0;
+        }
+        RECT place{0, y, width, y + lineHeight};
+        if (!text.empty())
+            DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &place, DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+        y += lineHeight;
+    }
+    if (ok) ok = EndPage(dc) > 0;
+    SelectObject(dc, old);
+    DeleteObject(font);
+    return ok;
+}
+
 void TRichEdit::Print(const std::string& documentName) {
     DWORD size = 0;
     GetDefaultPrinterW(nullptr, &size);
@@ -93,24 +128,35 @@ void TRichEdit::Print(const std::string& documentName) {
     GETTEXTLENGTHEX lengthQuery{GTL_NUMCHARS | GTL_PRECISE, 1200};
     const LONG length =
         static_cast<LONG>(SendMessageW(hwnd_, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&lengthQuery), 0));
-    LONG start = 0;
+    // A rich edit that lays out nothing for a text it holds (Wine's) gets its lines laid out here instead,
+    // in its own font at the same size.
+    range.rc = range.rcPage;
+    range.chrg = {0, -1};
+    const LONG measured = static_cast<LONG>(SendMessageW(hwnd_, EM_FORMATRANGE, FALSE, reinterpret_cast<LPARAM>(&range)));
+    SendMessageW(hwnd_, EM_FORMATRANGE, FALSE, 0);
     bool failed = false;
-    do {
-        range.rc = range.rcPage;
-        range.chrg = {start, -1};
-        if (StartPage(dc) <= 0) {
-            failed = true;
-            break;
-        }
-        const LONG next = static_cast<LONG>(SendMessageW(hwnd_, EM_FORMATRANGE, TRUE, reinterpret_cast<LPARAM>(&range)));
-        if (EndPage(dc) <= 0) {
-            failed = true;
-            break;
-        }
-        // A page that takes nothing would repeat for ever.
-        if (next <= start) break;
-        start = next;
-    } while (start < length);
+    if (length > 0 && measured <= 0) {
+        failed = !PrintLines(dc, width, height);
+    } else {
+        LONG start = 0;
+        do {
+            range.rc = range.rcPage;
+            range.chrg = {start, -1};
+            if (StartPage(dc) <= 0) {
+                failed = true;
+                break;
+            }
+            const LONG next =
+                static_cast<LONG>(SendMessageW(hwnd_, EM_FORMATRANGE, TRUE, reinterpret_cast<LPARAM>(&range)));
+            if (EndPage(dc) <= 0) {
+                failed = true;
+                break;
+            }
+            // A page that takes nothing would repeat for ever.
+            if (next <= start) break;
+            start = next;
+        } while (start < length);
+    }
     SendMessageW(hwnd_, EM_FORMATRANGE, FALSE, 0);
     if (failed) {
         AbortDoc(dc);

@@ -309,7 +309,9 @@ show_commands)
 print)
     start_app
     before=$(ls "$PRINT_OUTDIR")
+    click Edit_b
     key Return
+    [ "$(report_lines | head -1)" = "Периметр ограждающих конструкций: 30 м" ] || fail "no report to print"
     click ButtonPrint
     pdf=""
     for _ in $(seq 150); do
@@ -318,7 +320,9 @@ print)
         sleep 0.2
     done
     [ -n "$pdf" ] || fail "no job reached the queue"
-    case "$pdf" in *Расчет*) ;; *) fail "job title: $pdf" ;; esac
+    # The program names the document "Расчет"; Wine 8 drops the last letter of a Cyrillic document name
+    # on its way to CUPS, so the queue shows "Расче" (seen with every non-ASCII name tried).
+    case "$pdf" in *-Расчет.pdf | *-Расче.pdf) ;; *) fail "job title: $pdf" ;; esac
     pdftotext -bbox "$PRINT_OUTDIR/$pdf" "$WORK/bbox.html"
     pdftotext -layout "$PRINT_OUTDIR/$pdf" - | grep -q "Периметр ограждающих конструкций: 30 м" || fail "report text missing"
     # 12 pt text: each word box about 12 pt high (a line's box takes in the font's ascent and descent).
@@ -342,8 +346,11 @@ site)
     click LabelSite
     for _ in $(seq 100); do [ -s "$SITE_RECORD" ] && break; sleep 0.2; done
     [ -s "$SITE_RECORD" ] || fail "the browser was not started"
-    expect_eq "$(cat "$SITE_RECORD")" \
-        "http://$SITE_HOST?utm_source=calc&utm_medium=win&utm_campaign=vormika&utm_term=1.0.0.1" "address"
+    # Wine's shell writes the empty path of the address as "/" on its way to the browser; for http the
+    # two forms are the same address.
+    address=$(sed "s|^http://$SITE_HOST/?|http://$SITE_HOST?|" "$SITE_RECORD")
+    expect_eq "$address" "http://$SITE_HOST?utm_source=calc&utm_medium=win&utm_campaign=vormika&utm_term=1.0.0.1" \
+        "address"
     stop_app
     ;;
 
