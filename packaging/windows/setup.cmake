@@ -1,5 +1,6 @@
 # The Windows setup program blockcalc-<version>-setup.exe (target "setup"), written by makensis from
-# setup.nsi. The version, publisher and copyright are read from app/versionvalues.h, the file the resources use.
+# setup.nsi. The version, publisher and copyright are read from app/versionvalues.h, the file the
+# resources use.
 set(header ${PROJECT_SOURCE_DIR}/app/versionvalues.h)
 foreach(name IN ITEMS FILEVERSION_STR COMPANYNAME LEGALCOPYRIGHT)
   file(STRINGS ${header} line REGEX "^#define BLOCKCALC_${name} ")
@@ -16,18 +17,12 @@ set(icon ${CMAKE_CURRENT_LIST_DIR}/blockcalc.ico)
 set(BLOCKCALC_SETUP_EXE ${PROJECT_BINARY_DIR}/blockcalc-${setup_FILEVERSION_STR}-setup.exe)
 set(defines -DVERSION=${setup_FILEVERSION_STR} -DPUBLISHER=${setup_COMPANYNAME}
             -DCOPYRIGHT=${setup_LEGALCOPYRIGHT} -DICON=${icon}
-            -DREPORT_EXE=$<TARGET_FILE:blockcalc-report> -DOUTFILE=${BLOCKCALC_SETUP_EXE})
-set(programs blockcalc-report)
-if(TARGET blockcalc)
-  list(APPEND defines -DWINDOW_EXE=$<TARGET_FILE:blockcalc>)
-  list(APPEND programs blockcalc)
-else()
-  message(WARNING "No window target blockcalc: the setup program installs the report tool alone")
-endif()
+            -DWINDOW_EXE=$<TARGET_FILE:blockcalc> -DREPORT_EXE=$<TARGET_FILE:blockcalc-report>
+            -DOUTFILE=${BLOCKCALC_SETUP_EXE})
 
 add_custom_command(OUTPUT ${BLOCKCALC_SETUP_EXE}
                    COMMAND ${BLOCKCALC_MAKENSIS} -V2 -WX -INPUTCHARSET UTF8 ${defines} ${script}
-                   DEPENDS ${script} ${icon} ${header} ${programs}
+                   DEPENDS ${script} ${icon} ${header} blockcalc blockcalc-report
                    COMMENT "Writing the setup program blockcalc-${setup_FILEVERSION_STR}-setup.exe"
                    VERBATIM)
 add_custom_target(setup ALL DEPENDS ${BLOCKCALC_SETUP_EXE})

@@ -3,7 +3,7 @@
 ; the version taken from app/versionvalues.h. Read as UTF-8 (-INPUTCHARSET UTF8).
 ;   VERSION     file version, four numbers        PUBLISHER   the version block's company name
 ;   COPYRIGHT   the version block's copyright
-;   REPORT_EXE  blockcalc-report.exe to install    WINDOW_EXE  blockcalc.exe (optional)
+;   WINDOW_EXE  blockcalc.exe to install           REPORT_EXE  blockcalc-report.exe to install
 ;   ICON        the program's icon                 OUTFILE     the setup program to write
 
 Unicode true
@@ -40,9 +40,7 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "${COPYRIGHT}"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
-!ifdef WINDOW_EXE
-  !define MUI_FINISHPAGE_RUN "$INSTDIR\blockcalc.exe"
-!endif
+!define MUI_FINISHPAGE_RUN "$INSTDIR\blockcalc.exe"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
@@ -61,17 +59,13 @@ FunctionEnd
 
 Section "blockcalc"
   SetOutPath "$INSTDIR"
-  File "/oname=blockcalc-report.exe" "${REPORT_EXE}"
-!ifdef WINDOW_EXE
   File "/oname=blockcalc.exe" "${WINDOW_EXE}"
+  File "/oname=blockcalc-report.exe" "${REPORT_EXE}"
   CreateShortcut "${SHORTCUT}" "$INSTDIR\blockcalc.exe" "" "$INSTDIR\blockcalc.exe" 0
-  WriteRegStr HKLM "${UNINST_KEY}" "DisplayIcon" "$\"$INSTDIR\blockcalc.exe$\",0"
-!else
-  WriteRegStr HKLM "${UNINST_KEY}" "DisplayIcon" "$\"$INSTDIR\blockcalc-report.exe$\",0"
-!endif
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   WriteRegStr HKLM "${UNINST_KEY}" "DisplayName" "${APP_NAME}"
+  WriteRegStr HKLM "${UNINST_KEY}" "DisplayIcon" "$\"$INSTDIR\blockcalc.exe$\",0"
   WriteRegStr HKLM "${UNINST_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKLM "${UNINST_KEY}" "Publisher" "${PUBLISHER}"
   WriteRegStr HKLM "${UNINST_KEY}" "InstallLocation" "$INSTDIR"

@@ -2,7 +2,7 @@
 # read back by a probe of ours, printing to the CUPS spooler, the site link to a stand-in browser.
 set -euo pipefail
 need_packages wine64 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 xvfb xauth xdotool xclip imagemagick \
-              poppler-utils
+              poppler-utils nsis  # nsis: the preset builds the setup program
 spooler="$ROOT/../shared/tools/print-spooler"
 [ -r "$spooler" ] || { echo "print-spooler not found at $spooler"; exit 1; }
 
