@@ -19,6 +19,7 @@ cmake --build "$host" -j"$(build_jobs)" --target blockcalc-report windows_window
 
 tmp=$(mktemp -d /tmp/blockcalc-window.XXXXXX)
 export WINEPREFIX=$tmp/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+mkdir -p "$WINEPREFIX"
 # Wine's shell hands web addresses to $BROWSER: a stand-in that records the address.
 export BROWSER=$tmp/browser SITE_RECORD=$tmp/site-record
 cat >"$BROWSER" <<SCRIPT
