@@ -1,8 +1,10 @@
 // The application object on Win32: start-up, the message loop, hints, the error box and the shell.
+// windows.h comes before the headers that build on it.
+// clang-format off
 #include <windows.h>
-
 #include <commctrl.h>
 #include <shellapi.h>
+// clang-format on
 
 #include "platform/controls.h"
 #include "platform/win32/winutil.h"
@@ -11,7 +13,8 @@ namespace platform {
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(int&, char**) : instance_(GetModuleHandleW(nullptr)), showCommand_(SW_SHOWDEFAULT) {
+TApplication::TApplication(int&, char**)
+    : instance_(GetModuleHandleW(nullptr)), showCommand_(SW_SHOWDEFAULT) {
     // What WinMain would get as its show command.
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -27,7 +30,8 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES | ICC_UPDOWN_CLASS};
+    INITCOMMONCONTROLSEX controls{sizeof controls,
+                                  ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES | ICC_UPDOWN_CLASS};
     InitCommonControlsEx(&controls);
     icon_ = LoadIconW(instance_, L"MAINICON");
 }
@@ -70,9 +74,9 @@ std::string TApplication::ExeName() const { return win32::Utf8(win32::ExePath())
 
 HWND TApplication::HintWindow(TForm* form) {
     if (!hints_ || !IsWindow(hints_)) {
-        hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
-                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, form->Handle(), nullptr,
-                                 instance_, nullptr);
+        hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                 WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                                 CW_USEDEFAULT, CW_USEDEFAULT, form->Handle(), nullptr, instance_, nullptr);
         SendMessageW(hints_, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FormFont()), FALSE);
         // A maximum width lets the tooltip break lines at the hints' line breaks.
         SendMessageW(hints_, TTM_SETMAXTIPWIDTH, 0, GetSystemMetrics(SM_CXSCREEN));

@@ -1,11 +1,14 @@
 // The leaf controls: label, edit, owner-drawn combo box, check box, bevel, button and the count field.
-#include <windows.h>
+#include "platform/controls.h"
 
+// windows.h comes before the headers that build on it.
+// clang-format off
+#include <windows.h>
 #include <commctrl.h>
+// clang-format on
 
 #include <cstdint>
 
-#include "platform/controls.h"
 #include "platform/countfield.h"
 #include "platform/win32/winutil.h"
 
@@ -77,9 +80,10 @@ TEdit::TEdit(TWinControl* parent) : TControl(parent) {
 // Combo box -----------------------------------------------------------------------------------------
 
 TComboBox::TComboBox(TWinControl* parent) : TControl(parent) {
-    CreateHandle(WC_COMBOBOXW,
-                 WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 0,
-                 L"");
+    CreateHandle(
+        WC_COMBOBOXW,
+        WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 0,
+        L"");
     SetItemHeight(13);
     SendMessageW(hwnd_, CB_SETMINVISIBLE, 8, 0);
 }
@@ -135,12 +139,17 @@ void TComboBox::DrawItem(const DRAWITEMSTRUCT* item) {
     const bool disabled = (item->itemState & ODS_DISABLED) != 0;
     HDC dc = item->hDC;
     RECT rect = item->rcItem;
-    FillRect(dc, &rect, GetSysColorBrush(disabled ? COLOR_BTNFACE : selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    FillRect(dc, &rect,
+             GetSysColorBrush(disabled   ? COLOR_BTNFACE
+                              : selected ? COLOR_HIGHLIGHT
+                                         : COLOR_WINDOW));
     if (item->itemID != static_cast<UINT>(-1)) {
         const std::wstring text = win32::Wide(ItemText(static_cast<int>(item->itemID)));
         HGDIOBJ old = SelectObject(dc, font_);
         SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, GetSysColor(disabled ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+        SetTextColor(dc, GetSysColor(disabled   ? COLOR_GRAYTEXT
+                                     : selected ? COLOR_HIGHLIGHTTEXT
+                                                : COLOR_WINDOWTEXT));
         RECT textRect = rect;
         textRect.left += 2;
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textRect,
@@ -215,7 +224,8 @@ constexpr int kArrowWidth = 16;
 }  // namespace
 
 TCSpinEdit::TCSpinEdit(TWinControl* parent) : TControl(parent) {
-    CreateHandle(WC_EDITW, WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, L"0");
+    CreateHandle(WC_EDITW, WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
+                 L"0");
     SendMessageW(hwnd_, EM_SETLIMITTEXT, 0, 0);
     SendMessageW(hwnd_, EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, kArrowWidth + 1));
     updown_ = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE, 0, 0, kArrowWidth, height_, hwnd_,
@@ -297,7 +307,8 @@ LRESULT CALLBACK TCSpinEdit::EditProc(HWND window, UINT message, WPARAM wParam, 
             // Another application or a message box taking the focus is not leaving the field.
             const auto next = reinterpret_cast<HWND>(wParam);
             HWND root = GetAncestor(window, GA_ROOT);
-            if (next && next != window && (next == root || IsChild(root, next))) guarded([&] { self->Leave(); });
+            if (next && next != window && (next == root || IsChild(root, next)))
+                guarded([&] { self->Leave(); });
             return result;
         }
         case WM_SIZE:
@@ -316,9 +327,22 @@ LRESULT CALLBACK TCSpinEdit::EditProc(HWND window, UINT message, WPARAM wParam, 
         }
         case WM_NCDESTROY:
             RemoveWindowSubclass(window, &TCSpinEdit::EditProc, 0);
+            return DefSubclassProc(window, message, wParam, lParam);
+    }
+    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    // The edit draws its text straight away, over the arrows inside its edge: they are drawn again.
+    switch (message) {
+        case WM_PAINT:
+        case WM_CHAR:
+        case WM_KEYDOWN:
+        case WM_SETFOCUS:
+        case WM_SETTEXT:
+        case WM_LBUTTONDOWN:
+        case WM_MOUSEMOVE:
+            RedrawWindow(self->updown_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
             break;
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return result;
 }
 
 }  // namespace platform

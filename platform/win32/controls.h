@@ -142,7 +142,9 @@ class TForm : public TWinControl {
     // True when the message was used up.
     bool PreTranslate(const MSG& message);
 
-    class TButton* DefaultButton() const { return defaultButton_; }
+    class TButton* DefaultButton() const {
+        return defaultButton_;
+    }
 
   protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

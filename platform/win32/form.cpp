@@ -1,7 +1,9 @@
 // The form and the scroll box: the top-level window with its keyboard rules, and the scrolling panel.
+// windows.h comes before the headers that build on it.
+// clang-format off
 #include <windows.h>
-
 #include <commctrl.h>
+// clang-format on
 
 #include <algorithm>
 
@@ -163,15 +165,17 @@ void TScrollBox::Realign() {
         int top = padding_.top;
         for (TControl* child : Controls()) {
             if (child->Align() != TAlign::alTop) continue;
-            child->SetBounds(padding_.left, top, client.right - padding_.left - padding_.right, child->Height());
+            child->SetBounds(padding_.left, top, client.right - padding_.left - padding_.right,
+                             child->Height());
             top += child->Height();
         }
         range_ = top + padding_.bottom;
         for (TControl* child : Controls()) {
             if (child->Align() == TAlign::alClient)
-                child->SetBounds(padding_.left, padding_.top,
-                                 std::max(0, static_cast<int>(client.right - padding_.left - padding_.right)),
-                                 std::max(0, static_cast<int>(client.bottom - padding_.top - padding_.bottom)));
+                child->SetBounds(
+                    padding_.left, padding_.top,
+                    std::max(0, static_cast<int>(client.right - padding_.left - padding_.right)),
+                    std::max(0, static_cast<int>(client.bottom - padding_.top - padding_.bottom)));
         }
         const int page = client.bottom;
         SCROLLINFO info{};
@@ -223,14 +227,28 @@ LRESULT TScrollBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             GetScrollInfo(hwnd_, SB_VERT, &info);
             int position = position_;
             switch (LOWORD(wParam)) {
-                case SB_LINEUP: position -= 13; break;
-                case SB_LINEDOWN: position += 13; break;
-                case SB_PAGEUP: position -= static_cast<int>(info.nPage); break;
-                case SB_PAGEDOWN: position += static_cast<int>(info.nPage); break;
+                case SB_LINEUP:
+                    position -= 13;
+                    break;
+                case SB_LINEDOWN:
+                    position += 13;
+                    break;
+                case SB_PAGEUP:
+                    position -= static_cast<int>(info.nPage);
+                    break;
+                case SB_PAGEDOWN:
+                    position += static_cast<int>(info.nPage);
+                    break;
                 case SB_THUMBTRACK:
-                case SB_THUMBPOSITION: position = info.nTrackPos; break;
-                case SB_TOP: position = 0; break;
-                case SB_BOTTOM: position = range_; break;
+                case SB_THUMBPOSITION:
+                    position = info.nTrackPos;
+                    break;
+                case SB_TOP:
+                    position = 0;
+                    break;
+                case SB_BOTTOM:
+                    position = range_;
+                    break;
             }
             ScrollTo(position);
             return 0;

@@ -1,9 +1,11 @@
 // The report control: a read-only rich edit that takes lines one at a time and prints itself.
+// windows.h comes before the headers that build on it.
+// clang-format off
 #include <windows.h>
-
 #include <commctrl.h>
 #include <richedit.h>
 #include <winspool.h>
+// clang-format on
 
 #include <vector>
 
@@ -23,7 +25,8 @@ const wchar_t* RichEditClass() {
 }  // namespace
 
 TRichEdit::TRichEdit(TWinControl* parent) : TControl(parent) {
-    CreateHandle(RichEditClass(), WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
+    CreateHandle(RichEditClass(),
+                 WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
                  WS_EX_CLIENTEDGE, L"");
     SendMessageW(hwnd_, EM_SETEVENTMASK, 0, 0);
 }
@@ -42,6 +45,10 @@ void TRichEdit::AddLine(const std::string& line) {
     CHARRANGE end{-1, -1};
     SendMessageW(hwnd_, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&end));
     SendMessageW(hwnd_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+    // The report is read from its first line: the caret and the view stay at the top.
+    CHARRANGE start{0, 0};
+    SendMessageW(hwnd_, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&start));
+    SendMessageW(hwnd_, WM_VSCROLL, SB_TOP, 0);
 }
 
 std::vector<std::string> TRichEdit::Lines() const {
@@ -88,7 +95,8 @@ bool TRichEdit::PrintLines(HDC dc, int width, int height) const {
         }
         RECT place{0, y, width, y + lineHeight};
         if (!text.empty())
-            DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &place, DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+            DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &place,
+                      DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
         y += lineHeight;
     }
     if (ok) ok = EndPage(dc) > 0;
@@ -102,7 +110,8 @@ void TRichEdit::Print(const std::string& documentName) {
     GetDefaultPrinterW(nullptr, &size);
     if (size == 0) throw Exception("There is no default printer currently selected");
     std::vector<wchar_t> printer(size);
-    if (!GetDefaultPrinterW(printer.data(), &size)) throw Exception("There is no default printer currently selected");
+    if (!GetDefaultPrinterW(printer.data(), &size))
+        throw Exception("There is no default printer currently selected");
 
     HDC dc = CreateDCW(L"WINSPOOL", printer.data(), nullptr, nullptr);
     if (!dc) throw Exception("Printer selected is not valid");
@@ -132,7 +141,8 @@ void TRichEdit::Print(const std::string& documentName) {
     // in its own font at the same size.
     range.rc = range.rcPage;
     range.chrg = {0, -1};
-    const LONG measured = static_cast<LONG>(SendMessageW(hwnd_, EM_FORMATRANGE, FALSE, reinterpret_cast<LPARAM>(&range)));
+    const LONG measured =
+        static_cast<LONG>(SendMessageW(hwnd_, EM_FORMATRANGE, FALSE, reinterpret_cast<LPARAM>(&range)));
     SendMessageW(hwnd_, EM_FORMATRANGE, FALSE, 0);
     bool failed = false;
     if (length > 0 && measured <= 0) {
@@ -146,8 +156,8 @@ void TRichEdit::Print(const std::string& documentName) {
                 failed = true;
                 break;
             }
-            const LONG next =
-                static_cast<LONG>(SendMessageW(hwnd_, EM_FORMATRANGE, TRUE, reinterpret_cast<LPARAM>(&range)));
+            const LONG next = static_cast<LONG>(
+                SendMessageW(hwnd_, EM_FORMATRANGE, TRUE, reinterpret_cast<LPARAM>(&range)));
             if (EndPage(dc) <= 0) {
                 failed = true;
                 break;

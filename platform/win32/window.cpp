@@ -1,8 +1,10 @@
 // The common window base and the containers: creating windows, placing them, aligned layout, and
 // reflecting notifications to the controls that sent them.
+// windows.h comes before the headers that build on it.
+// clang-format off
 #include <windows.h>
-
 #include <commctrl.h>
+// clang-format on
 
 #include <algorithm>
 
@@ -54,8 +56,8 @@ TControl* TControl::FromHandle(HWND window) {
 void TControl::CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle, const std::wstring& text) {
     HWND parentWindow = parent_ ? parent_->Handle() : nullptr;
     if (parent_) style |= WS_CHILD | WS_CLIPSIBLINGS;
-    hwnd_ = CreateWindowExW(exStyle, className, text.c_str(), style, left_, top_, width_, height_, parentWindow,
-                            nullptr, GetModuleHandleW(nullptr), this);
+    hwnd_ = CreateWindowExW(exStyle, className, text.c_str(), style, left_, top_, width_, height_,
+                            parentWindow, nullptr, GetModuleHandleW(nullptr), this);
     if (!hwnd_) throw Exception("A window could not be created");
     SetPropW(hwnd_, kObjectProperty, this);
     if (parent_) parent_->ChildCreated();
@@ -132,7 +134,8 @@ void TControl::SetHint(const std::string& hint) {
         windows.push_back(child);
     std::wstring text = win32::Wide(hint);
     // The tooltip breaks lines at CR LF.
-    for (std::size_t at = 0; (at = text.find(L'\n', at)) != std::wstring::npos; at += 2) text.insert(at, 1, L'\r');
+    for (std::size_t at = 0; (at = text.find(L'\n', at)) != std::wstring::npos; at += 2)
+        text.insert(at, 1, L'\r');
     for (HWND window : windows) {
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof tool;
@@ -265,7 +268,9 @@ void TWinControl::Realign() {
     aligning_ = false;
 }
 
-TPanel::TPanel(TWinControl* parent) : TWinControl(parent) { CreateContainer(WS_VISIBLE | WS_CLIPCHILDREN, 0, L""); }
+TPanel::TPanel(TWinControl* parent) : TWinControl(parent) {
+    CreateContainer(WS_VISIBLE | WS_CLIPCHILDREN, 0, L"");
+}
 
 // The group's own background is painted under its frame: a group box button draws no background, so
 // the container does not clip its children here.

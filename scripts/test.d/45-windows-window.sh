@@ -19,6 +19,7 @@ cmake --build "$host" -j"$(build_jobs)" --target blockcalc-report windows_window
 
 tmp=$(mktemp -d /tmp/blockcalc-window.XXXXXX)
 export WINEPREFIX=$tmp/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+mkdir -p "$WINEPREFIX"
 # Wine's shell hands web addresses to $BROWSER: a stand-in that records the address.
 export BROWSER=$tmp/browser SITE_RECORD=$tmp/site-record
 cat >"$BROWSER" <<SCRIPT
@@ -34,27 +35,25 @@ cleanup() {
 trap cleanup EXIT
 
 # One display for the whole run: Wine's desktop process stays with the display it started on.
-run_under_display() {
-    set -euo pipefail
-    /usr/lib/wine/wineserver64 -p
-    /usr/lib/wine/wine64 wineboot --init >"$tmp/wineboot.log" 2>&1 || { cat "$tmp/wineboot.log"; exit 1; }
-    cd "$host"
-    ctest --output-on-failure --no-tests=error -L '^wine-window$'
+cat >"$tmp/under-display.sh" <<'SCRIPT'
+set -euo pipefail
+/usr/lib/wine/wineserver64 -p
+/usr/lib/wine/wine64 wineboot --init >"$tmp/wineboot.log" 2>&1 || { cat "$tmp/wineboot.log"; exit 1; }
+cd "$host"
+ctest --output-on-failure --no-tests=error -L '^wine-window$'
 
-    # Printing: the spooler's queue is the default printer while the print case runs; then it is stopped.
-    local outdir
-    outdir=$(bash "$spooler" start | tail -n 1)
-    echo started >"$tmp/spooler-started"
-    [ -d "$outdir" ] || { echo "spooler gave no output folder: $outdir"; exit 1; }
-    PRINT_OUTDIR=$outdir ctest --output-on-failure --no-tests=error -R '^wine-window\.print$'
-    bash "$spooler" stop
-    rm -f "$tmp/spooler-started"
-    if [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ]; then
-        # A scheduler of the machine's own is still up: point this run at none.
-        export CUPS_SERVER=/nonexistent/cups.sock
-    fi
-    ctest --output-on-failure --no-tests=error -R '^wine-window\.no_printer$'
-}
-export -f run_under_display
+# Printing: the spooler's queue is the default printer while the print case runs; then it is stopped.
+outdir=$(bash "$spooler" start | tail -n 1)
+echo started >"$tmp/spooler-started"
+[ -d "$outdir" ] || { echo "spooler gave no output folder: $outdir"; exit 1; }
+PRINT_OUTDIR=$outdir ctest --output-on-failure --no-tests=error -R '^wine-window\.print$'
+bash "$spooler" stop
+rm -f "$tmp/spooler-started"
+if [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ]; then
+    # A scheduler of the machine's own is still up: point this run at none.
+    export CUPS_SERVER=/nonexistent/cups.sock
+fi
+ctest --output-on-failure --no-tests=error -R '^wine-window\.no_printer$'
+SCRIPT
 export host tmp spooler
-xvfb-run -a -s "-screen 0 1600x1000x24" bash -c run_under_display
+xvfb-run -a -s "-screen 0 1600x1000x24" bash "$tmp/under-display.sh"

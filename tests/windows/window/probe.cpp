@@ -10,12 +10,13 @@
 //   probe wait-gone         waits until the main window has gone
 //
 // Every command first waits (up to 20 s) for what it reads. Exit status 0: found; 1: not found.
+// windows.h comes before the headers that build on it.
+// clang-format off
 #include <windows.h>
-
 #include <commctrl.h>
-
 #include <fcntl.h>
 #include <io.h>
+// clang-format on
 
 #include <cstdio>
 #include <string>
@@ -28,10 +29,11 @@ constexpr wchar_t kCaptionStart[] = L"Калькулятор";
 
 std::string Utf8(const std::wstring& wide) {
     if (wide.empty()) return {};
-    const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
-                                      nullptr);
+    const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                                      nullptr, nullptr);
     std::string text(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), n, nullptr, nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), n, nullptr,
+                        nullptr);
     return text;
 }
 
@@ -57,8 +59,8 @@ std::wstring Text(HWND window) {
     if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length)) return {};
     std::wstring text(length + 1, L'\0');
     DWORD_PTR got = 0;
-    SendMessageTimeoutW(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
-                        2000, &got);
+    SendMessageTimeoutW(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()),
+                        SMTO_ABORTIFHUNG, 2000, &got);
     text.resize(got);
     return text;
 }
@@ -85,8 +87,8 @@ std::wstring ComboText(HWND combo) {
     DWORD_PTR length = 0;
     SendMessageTimeoutW(combo, CB_GETLBTEXTLEN, index, 0, SMTO_ABORTIFHUNG, 2000, &length);
     std::wstring text(length + 1, L'\0');
-    SendMessageTimeoutW(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 2000,
-                        &length);
+    SendMessageTimeoutW(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                        2000, &length);
     text.resize(length);
     return text;
 }
@@ -151,9 +153,10 @@ BOOL CALLBACK PrintChild(HWND window, LPARAM) {
     }
     RECT screen;
     GetWindowRect(window, &screen);
-    std::printf("%s\t%s\t%s\t%ld,%ld,%ld,%ld\t%ld,%ld\t%s\t%s\t%s\n", Utf8(name).c_str(), Utf8(shownClass).c_str(),
-                Utf8(NameOf(GetParent(window))).c_str(), rect.left, rect.top, rect.right - rect.left,
-                rect.bottom - rect.top, screen.left, screen.top, IsWindowEnabled(window) ? "enabled" : "disabled",
+    std::printf("%s\t%s\t%s\t%ld,%ld,%ld,%ld\t%ld,%ld\t%s\t%s\t%s\n", Utf8(name).c_str(),
+                Utf8(shownClass).c_str(), Utf8(NameOf(GetParent(window))).c_str(), rect.left, rect.top,
+                rect.right - rect.left, rect.bottom - rect.top, screen.left, screen.top,
+                IsWindowEnabled(window) ? "enabled" : "disabled",
                 IsWindowVisible(window) ? "visible" : "hidden", Escaped(text).c_str());
     return TRUE;
 }
@@ -166,9 +169,9 @@ int Tree() {
     POINT origin{0, 0};
     ClientToScreen(main, &origin);
     const char* state = IsIconic(main) ? "minimized" : IsZoomed(main) ? "maximized" : "normal";
-    std::printf("FormCalc\t%s\t\t%ld,%ld,%ld,%ld\t%ld,%ld\t%s\t%s\t%s\n", Utf8(ClassOf(main)).c_str(), origin.x,
-                origin.y, client.right, client.bottom, origin.x, origin.y, IsWindowEnabled(main) ? "enabled" : "disabled",
-                state, Escaped(Text(main)).c_str());
+    std::printf("FormCalc\t%s\t\t%ld,%ld,%ld,%ld\t%ld,%ld\t%s\t%s\t%s\n", Utf8(ClassOf(main)).c_str(),
+                origin.x, origin.y, client.right, client.bottom, origin.x, origin.y,
+                IsWindowEnabled(main) ? "enabled" : "disabled", state, Escaped(Text(main)).c_str());
     EnumChildWindows(main, &PrintChild, 0);
     return 0;
 }
@@ -237,8 +240,8 @@ int Launch(int showCommand, const std::wstring& program) {
     startup.wShowWindow = static_cast<WORD>(showCommand);
     PROCESS_INFORMATION process{};
     std::wstring commandLine = L"\"" + program + L"\"";
-    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process))
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process))
         return 255;
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD code = 255;
