@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -13,6 +15,9 @@
 
 #include "app/outward.h"
 #include "platform/exception.h"
+#include "platform/fonts.h"
+#include "platform/printer.h"
+#include "tests/app/pdfwords.h"
 
 namespace {
 
@@ -147,6 +152,43 @@ class PrintTest : public QObject {
             QCOMPARE(job.title, QStringLiteral("Расчет"));
             QCOMPARE(PageTexts(job.path), QList<QStringList>{{QStringLiteral("Количество блоков: 1234 шт")}});
         }
+    }
+
+    // The report's font is 16 screen pixels, 12 pt; on paper it stays 12 pt whatever the printer's
+    // resolution, so the printed words are as tall, and the lines as far apart, at every one.
+    void sizeOnPaperAtAnyResolution_data() {
+        QTest::addColumn<int>("dpi");
+        for (int dpi : {72, 300, 600, 1200}) QTest::newRow(qPrintable(QString::number(dpi))) << dpi;
+    }
+
+    void sizeOnPaperAtAnyResolution() {
+        QFETCH(int, dpi);
+        QTextEdit report;
+        QFont font(platform::FontFamily(QStringLiteral("Tahoma")));
+        font.setPixelSize(16);
+        report.setFont(font);
+        for (int i = 1; i <= 5; ++i) report.append(QStringLiteral("Количество блоков: %1 шт").arg(i * 111));
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        {
+            QPdfWriter writer(pdf);
+            writer.setResolution(dpi);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setPageMargins(QMarginsF());
+            QVERIFY(platform::PaintPages(*report.document(), writer));
+        }
+        const QList<printtest::PdfWord> words = printtest::PdfWords(pdf);
+        QCOMPARE(words.size(), 5 * 4);
+        // A 12 pt type's word boxes are about one em tall; its lines lie at least one em apart.
+        for (const printtest::PdfWord& w : words)
+            QVERIFY2(w.Height() > 11 && w.Height() < 13,
+                     qPrintable(QStringLiteral("%1: %2 pt").arg(w.text).arg(w.Height())));
+        const QList<double> tops = printtest::LineTops(words, 0);
+        QCOMPARE(tops.size(), 5);
+        const double pitch = (tops.last() - tops.first()) / 4;
+        QVERIFY2(pitch >= 12 && pitch < 15, qPrintable(QString::number(pitch)));
+        for (int i = 1; i < tops.size(); ++i) QVERIFY(qAbs(tops[i] - tops[i - 1] - pitch) < 0.05);
     }
 
     // Run with no spooler answering: the error, and no job left anywhere.
