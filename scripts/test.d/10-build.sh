@@ -5,5 +5,5 @@ cmake -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/n
 cmake --build "$ROOT/build/main" -j"$(build_jobs)"
 cd "$ROOT/build/main"
 export QT_QPA_PLATFORM=offscreen
-ctest --output-on-failure -j"$(build_jobs)" -LE 'ui|print|wine'
-ctest --output-on-failure -L ui
+ctest --no-tests=error --output-on-failure -j"$(build_jobs)" -LE 'ui|print|wine'
+ctest --no-tests=error --output-on-failure -L ui

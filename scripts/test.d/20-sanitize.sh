@@ -5,4 +5,4 @@ cmake -S "$ROOT" -B "$ROOT/build/asan" -DCMAKE_BUILD_TYPE=Debug -DBLOCKCALC_WITH
       -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build "$ROOT/build/asan" -j"$(build_jobs)"
 cd "$ROOT/build/asan"
-ctest --output-on-failure -j"$(build_jobs)" -LE 'ui|print|wine'
+ctest --no-tests=error --output-on-failure -j"$(build_jobs)" -LE 'ui|print|wine'

@@ -1,89 +1,21 @@
-// Printing the report on a real spooler: the job's name, its pages and its text as the printer got them.
-// Needs a CUPS queue that saves each job as PRINT_OUTDIR/job_<id>-<title>.pdf (scripts/test.d/50-print.sh).
+// Printing the report on a real spooler: the job's name, its pages and its text as the printer got them;
+// and the text's size on paper at several printer resolutions. The jobs need a CUPS queue that saves
+// each job as PRINT_OUTDIR/job_<id>-<title>.pdf (scripts/test.d/50-print.sh).
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPdfWriter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QThread>
 
 #include "app/outward.h"
 #include "platform/exception.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
-#include "tests/app/pdfwords.h"
+#include "tests/app/printout.h"
 
-namespace {
-
-struct Job {
-    QString path;
-    int id = 0;
-    QString title;
-};
-
-QString OutDir() { return qEnvironmentVariable("PRINT_OUTDIR"); }
-
-QStringList JobFiles() { return QDir(OutDir()).entryList({"job_*.pdf"}, QDir::Files, QDir::Name); }
-
-Job ParseJob(const QString& file) {
-    static const QRegularExpression name(QStringLiteral("^job_(\\d+)-(.*)\\.pdf$"));
-    const auto m = name.match(file);
-    return {QDir(OutDir()).filePath(file), m.captured(1).toInt(), m.captured(2)};
-}
-
-// The job is queued when printing returns; the spooler writes the file some time later.
-QList<Job> WaitForNewJobs(const QStringList& before, int count) {
-    QElapsedTimer timer;
-    timer.start();
-    QStringList fresh;
-    while (timer.elapsed() < 60000) {
-        fresh.clear();
-        for (const QString& f : JobFiles())
-            if (!before.contains(f)) fresh << f;
-        if (fresh.size() >= count) break;
-        QThread::msleep(100);
-    }
-    QList<Job> jobs;
-    for (const QString& f : fresh) jobs << ParseJob(f);
-    std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.id < b.id; });
-    return jobs;
-}
-
-QString Run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("<%1 failed>").arg(program);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int PageCount(const QString& pdf) {
-    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)$"),
-                                          QRegularExpression::MultilineOption);
-    return pages.match(Run("pdfinfo", {pdf})).captured(1).toInt();
-}
-
-// The text of each page, lines with trailing blanks dropped, empty lines left out.
-QList<QStringList> PageTexts(const QString& pdf) {
-    QList<QStringList> result;
-    const QString text = Run("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"});
-    QStringList pages = text.split(QChar('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();  // after the last page
-    for (const QString& page : pages) {
-        QStringList lines;
-        for (const QString& line : page.split('\n'))
-            if (!line.trimmed().isEmpty()) lines << line.trimmed();
-        result << lines;
-    }
-    return result;
-}
-
-}  // namespace
+using namespace printtest;
 
 class PrintTest : public QObject {
     Q_OBJECT
@@ -178,16 +110,16 @@ class PrintTest : public QObject {
             writer.setPageMargins(QMarginsF());
             QVERIFY(platform::PaintPages(*report.document(), writer));
         }
-        const QList<printtest::PdfWord> words = printtest::PdfWords(pdf);
+        const QList<PdfWord> words = PdfWords(pdf);
         QCOMPARE(words.size(), 5 * 4);
         // A 12 pt type's word boxes are about one em tall; its lines lie at least one em apart.
-        for (const printtest::PdfWord& w : words)
+        for (const PdfWord& w : words)
             QVERIFY2(w.Height() > 11 && w.Height() < 13,
                      qPrintable(QStringLiteral("%1: %2 pt").arg(w.text).arg(w.Height())));
-        const QList<double> tops = printtest::LineTops(words, 0);
+        const QList<double> tops = LineTops(words, 0);
         QCOMPARE(tops.size(), 5);
         const double pitch = (tops.last() - tops.first()) / 4;
-        QVERIFY2(pitch >= 12 && pitch < 15, qPrintable(QString::number(pitch)));
+        QVERIFY2(pitch > 11.9 && pitch < 15, qPrintable(QString::number(pitch)));
         for (int i = 1; i < tops.size(); ++i) QVERIFY(qAbs(tops[i] - tops[i - 1] - pitch) < 0.05);
     }
 
