@@ -43,7 +43,7 @@ cmp -s "$tmp/installed.txt" "$tmp/built.txt" || { diff "$tmp/built.txt" "$tmp/in
 [ "$("$usr/bin/blockcalc-report" --version)" = "$(cli/blockcalc-report --version)" ] || fail "versions differ"
 
 # Debian's own checks: no error and no warning. Lintian's informational notes are shown, not counted.
-lintian --no-tag-display-limit "$deb" >"$tmp/lintian.txt" 2>&1 || true
+lintian --tag-display-limit 0 "$deb" >"$tmp/lintian.txt" 2>&1 || true
 cat "$tmp/lintian.txt"
 ! grep -qE '^[EW]: ' "$tmp/lintian.txt" || fail "lintian reports errors or warnings"
 grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
