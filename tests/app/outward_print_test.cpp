@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -88,18 +89,34 @@ class PrintTest : public QObject {
 
     // The report's font is 16 screen pixels, 12 pt; on paper it stays 12 pt whatever the printer's
     // resolution, so the printed words are as tall, and the lines as far apart, at every one.
+    // The 16 pixels either as the control's font, as the window sets it, or in the text's own format.
     void sizeOnPaperAtAnyResolution_data() {
         QTest::addColumn<int>("dpi");
-        for (int dpi : {72, 300, 600, 1200}) QTest::newRow(qPrintable(QString::number(dpi))) << dpi;
+        QTest::addColumn<bool>("inTextFormat");
+        for (int dpi : {72, 300, 600, 1200})
+            for (bool inTextFormat : {false, true})
+                QTest::addRow("%d dpi, %s", dpi, inTextFormat ? "text format" : "control font")
+                    << dpi << inTextFormat;
     }
 
     void sizeOnPaperAtAnyResolution() {
         QFETCH(int, dpi);
+        QFETCH(bool, inTextFormat);
         QTextEdit report;
         QFont font(platform::FontFamily(QStringLiteral("Tahoma")));
         font.setPixelSize(16);
-        report.setFont(font);
-        for (int i = 1; i <= 5; ++i) report.append(QStringLiteral("Количество блоков: %1 шт").arg(i * 111));
+        QTextCharFormat format;
+        if (inTextFormat) {
+            format.setFontFamilies({font.family()});
+            format.setProperty(QTextFormat::FontPixelSize, 16);
+        } else {
+            report.setFont(font);
+        }
+        QTextCursor cursor(report.document());
+        for (int i = 1; i <= 5; ++i) {
+            if (i > 1) cursor.insertBlock();
+            cursor.insertText(QStringLiteral("Количество блоков: %1 шт").arg(i * 111), format);
+        }
 
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
