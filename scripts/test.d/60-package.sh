@@ -76,5 +76,5 @@ version=${version#blockcalc-report }
 
 desktop-file-validate "$usr/share/applications/$id.desktop"
 appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml"
-echo "package: installs and runs ($(wc -l <"$tmp/installed.txt") report lines; window \"$caption\"),"
+echo "package: installs and runs ($(wc -l <"$tmp/installed.txt") report lines; window \"$caption\")"
 echo "package: lintian, desktop file, metainfo and manual pages clean"
