@@ -27,6 +27,8 @@ struct Case {
     platform::Rect frame, available, expected;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class FitOnScreenTest : public testing::TestWithParam<Case> {};
 
 TEST_P(FitOnScreenTest, MovesTheLeastOrToTheTopLeft) {
