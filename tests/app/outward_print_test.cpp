@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QThread>
+#include <cmath>
 
 #include "app/outward.h"
 #include "platform/exception.h"
@@ -78,6 +79,49 @@ QList<QStringList> PageTexts(const QString& pdf) {
     return result;
 }
 
+// A line of text as printed: its page (from 0), its row on the page and its words.
+struct PrintedLine {
+    int page = 0;
+    int row = 0;
+    QString text;
+};
+
+// The printed lines with their rows, from the words' positions, so that blank lines show as rows with
+// no text. Rows count from the first line of the first page, in steps of the smallest distance
+// between two lines there.
+QList<PrintedLine> PrintedLines(const QString& pdf) {
+    static const QRegularExpression tag(
+        QStringLiteral("<page |<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\"[^>]*>([^<]*)</word>"));
+    struct Raw {
+        int page;
+        double y;
+        QString text;
+    };
+    QList<Raw> raw;
+    int page = -1;
+    for (const auto& m : tag.globalMatch(Run("pdftotext", {"-bbox", "-enc", "UTF-8", pdf, "-"}))) {
+        if (m.captured(0).startsWith(QLatin1String("<page"))) {
+            ++page;
+            continue;
+        }
+        const double y = m.captured(1).toDouble();
+        if (!raw.isEmpty() && raw.last().page == page && std::abs(raw.last().y - y) < 0.5)
+            raw.last().text += ' ' + m.captured(2);
+        else
+            raw.append({page, y, m.captured(2)});
+    }
+    double top = 0, pitch = 0;
+    for (qsizetype i = 0; i < raw.size() && raw[i].page == 0; ++i) {
+        if (i == 0)
+            top = raw[i].y;
+        else if (pitch == 0 || raw[i].y - raw[i - 1].y < pitch)
+            pitch = raw[i].y - raw[i - 1].y;
+    }
+    QList<PrintedLine> lines;
+    for (const Raw& r : raw) lines.append({r.page, pitch > 0 ? qRound((r.y - top) / pitch) : 0, r.text});
+    return lines;
+}
+
 }  // namespace
 
 class PrintTest : public QObject {
@@ -88,15 +132,21 @@ class PrintTest : public QObject {
         if (!OutDir().isEmpty()) QVERIFY2(QFileInfo(OutDir()).isDir(), qPrintable(OutDir()));
     }
 
-    // Far more lines than a page holds, with part of the text selected: every line once, in order, on
-    // several pages, and nothing else (no page numbers, no header).
+    // Far more lines than a page holds, blank ones among them as in a report, with part of the text
+    // selected: every line once, in order, on several pages, and nothing else (no page numbers, no
+    // header). A blank line lost or doubled, at a page break too, moves the lines after it.
     void longReportEveryLineOnce() {
         QVERIFY2(!OutDir().isEmpty(), "PRINT_OUTDIR is not set: run scripts/test.d/50-print.sh");
         QTextEdit report;
         report.setReadOnly(true);
+        // Three lines of text, then blank and text lines by turns: with pages of any height, some
+        // page break falls next to a blank line.
         QStringList lines;
-        for (int i = 1; i <= 150; ++i)
-            lines << QStringLiteral("Строка %1: объем кладки %2 м3").arg(i, 3, 10, QChar('0')).arg(i * 0.25);
+        for (int i = 0; i < 240; ++i)
+            lines << (i >= 3 && i % 2 == 1 ? QString()
+                                           : QStringLiteral("Строка %1: объем кладки %2 м3")
+                                                 .arg(i + 1, 3, 10, QChar('0'))
+                                                 .arg(i * 0.25));
         for (const QString& line : lines) report.append(line);
         QTextCursor cursor(report.document());
         cursor.setPosition(40);
@@ -110,14 +160,40 @@ class PrintTest : public QObject {
         QCOMPARE(jobs[0].title, QStringLiteral("Расчет"));
 
         const QList<QStringList> pages = PageTexts(jobs[0].path);
-        QVERIFY2(pages.size() > 1, "the report should need several pages");
+        QVERIFY2(pages.size() > 2, "the report should need several pages");
         QCOMPARE(PageCount(jobs[0].path), pages.size());
         QStringList printed;
         for (const QStringList& page : pages) {
             QVERIFY(!page.isEmpty());
             printed << page;
         }
-        QCOMPARE(printed, lines);
+        QStringList textLines = lines;
+        textLines.removeAll(QString());
+        QCOMPARE(printed, textLines);
+
+        // Line i of the report belongs on page i / n, row i % n, with n the rows of a page.
+        const QList<PrintedLine> placed = PrintedLines(jobs[0].path);
+        QCOMPARE(placed.size(), textLines.size());
+        int rows = 0;
+        for (const PrintedLine& p : placed)
+            if (p.page == 1) {
+                rows = int(lines.indexOf(p.text)) - p.row;
+                break;
+            }
+        QVERIFY2(rows > 0, "no line found on the second page");
+        for (const PrintedLine& p : placed) {
+            const int i = int(lines.indexOf(p.text));
+            QVERIFY2(i >= 0, qPrintable(p.text));
+            QVERIFY2(
+                p.page == i / rows && p.row == i % rows,
+                qPrintable(QStringLiteral("%1 on page %2 row %3, expected page %4 row %5 (%6 rows a page)")
+                               .arg(p.text)
+                               .arg(p.page + 1)
+                               .arg(p.row)
+                               .arg(i / rows + 1)
+                               .arg(i % rows)
+                               .arg(rows)));
+        }
         QCOMPARE(report.textCursor().selectionStart(), 40);  // the view is left as it was
     }
 
