@@ -325,8 +325,8 @@ class FormCalcPanelTest : public uitest::FormTest {
         QApplication::sendEvent(editor, &help);
         QVERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), form->CSpinEdit_FrontCount->toolTip());
-        // Qt's own time for a text this long would be over 14 s.
-        QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 10000);
+        // Qt's own time, 10 s and more, would outlast this.
+        QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 9000);
     }
 };
 
