@@ -1,7 +1,8 @@
 # Runs the report tool on CASE.in and compares its output, errors and exit code with the case's files.
 # TOOL may hold a runner before the executable, separated by ";" (for instance wine).
-# VIA_STDIN feeds the case on standard input with "-" as the file name. A case with CASE.args runs
-# with those arguments instead (one a line) and CASE.in on standard input.
+# VIA_STDIN feeds the case on standard input with "-" as the file name. MODE is an option put before
+# the file name (--json, --compare). A case with CASE.args runs with those arguments instead (one a
+# line) and CASE.in on standard input.
 # In CASE.args and CASE.err, @IN@ stands for the path of CASE.in and @CASE@ for CASE itself.
 function(expand text out)
   string(REPLACE "@IN@" "${CASE}.in" text "${text}")
@@ -15,10 +16,10 @@ if(EXISTS ${CASE}.args)
   execute_process(COMMAND ${TOOL} ${args} INPUT_FILE ${CASE}.in
                   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
 elseif(VIA_STDIN)
-  execute_process(COMMAND ${TOOL} - INPUT_FILE ${CASE}.in
+  execute_process(COMMAND ${TOOL} ${MODE} - INPUT_FILE ${CASE}.in
                   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
 else()
-  execute_process(COMMAND ${TOOL} ${CASE}.in
+  execute_process(COMMAND ${TOOL} ${MODE} ${CASE}.in
                   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
 endif()
 set(expected_err "")
