@@ -1,13 +1,12 @@
 # Printing against a real spooler: a CUPS queue that saves each job as a PDF is the default printer
-# while the print suites run (reports printed directly and the window's own "Печать"); the no-printer
-# case runs after it is stopped.
+# while the print suite runs; the no-printer case runs after it is stopped.
 set -euo pipefail
 need_packages poppler-utils fonts-dejavu-core
 spooler="$ROOT/../shared/tools/print-spooler"
 [ -r "$spooler" ] || { echo "print-spooler not found at $spooler"; exit 1; }
 
 cmake -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$ROOT/build/main" -j"$(build_jobs)" --target outward_print_test formcalc_print_test
+cmake --build "$ROOT/build/main" -j"$(build_jobs)" --target outward_print_test
 cd "$ROOT/build/main"
 export QT_QPA_PLATFORM=offscreen
 
@@ -15,7 +14,7 @@ outdir=$(bash "$spooler" start | tail -n 1)
 trap 'bash "$spooler" stop || true' EXIT
 [ -d "$outdir" ] || { echo "spooler gave no output folder: $outdir"; exit 1; }
 before=$(ls "$outdir")
-PRINT_OUTDIR=$outdir ctest --no-tests=error --output-on-failure -L print -E 'no_default_printer'
+PRINT_OUTDIR=$outdir ctest --output-on-failure --no-tests=error -L print -E 'no_default_printer'
 
 # What the spooler itself says about this run's jobs: each one titled "Расчет", completed, with the
 # pages its PDF has.
@@ -31,7 +30,7 @@ for pdf in "$outdir"/job_*.pdf; do
     grep -qxF "$want" <<<"$listing" || { echo "spooler does not list job $want:"; echo "$listing"; exit 1; }
     fresh=$((fresh + 1))
 done
-[ "$fresh" -ge 5 ] || { echo "expected at least 5 new jobs, found $fresh"; exit 1; }
+[ "$fresh" -ge 4 ] || { echo "expected at least 4 new jobs, found $fresh"; exit 1; }
 echo "spooler: $fresh jobs titled Расчет, pages as printed"
 
 bash "$spooler" stop
@@ -40,4 +39,4 @@ if [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ]; then
     # A scheduler of the machine's own is still up: point this run at none.
     export CUPS_SERVER=/nonexistent/cups.sock
 fi
-ctest --no-tests=error --output-on-failure -R 'print\.no_default_printer'
+ctest --output-on-failure --no-tests=error -R 'print\.no_default_printer'

@@ -26,15 +26,21 @@ class PrintTest : public QObject {
         if (!OutDir().isEmpty()) QVERIFY2(QFileInfo(OutDir()).isDir(), qPrintable(OutDir()));
     }
 
-    // Far more lines than a page holds, with part of the text selected: every line once, in order, on
-    // several pages, and nothing else (no page numbers, no header).
+    // Far more lines than a page holds, blank ones among them as in a report, with part of the text
+    // selected: every line once, in order, on several pages, and nothing else (no page numbers, no
+    // header). A blank line lost or doubled, at a page break too, moves the lines after it.
     void longReportEveryLineOnce() {
         QVERIFY2(!OutDir().isEmpty(), "PRINT_OUTDIR is not set: run scripts/test.d/50-print.sh");
         QTextEdit report;
         report.setReadOnly(true);
+        // Three lines of text, then blank and text lines by turns: with pages of any height, some
+        // page break falls next to a blank line.
         QStringList lines;
-        for (int i = 1; i <= 150; ++i)
-            lines << QStringLiteral("Строка %1: объем кладки %2 м3").arg(i, 3, 10, QChar('0')).arg(i * 0.25);
+        for (int i = 0; i < 240; ++i)
+            lines << (i >= 3 && i % 2 == 1 ? QString()
+                                           : QStringLiteral("Строка %1: объем кладки %2 м3")
+                                                 .arg(i + 1, 3, 10, QChar('0'))
+                                                 .arg(i * 0.25));
         for (const QString& line : lines) report.append(line);
         QTextCursor cursor(report.document());
         cursor.setPosition(40);
@@ -48,14 +54,40 @@ class PrintTest : public QObject {
         QCOMPARE(jobs[0].title, QStringLiteral("Расчет"));
 
         const QList<QStringList> pages = PageTexts(jobs[0].path);
-        QVERIFY2(pages.size() > 1, "the report should need several pages");
+        QVERIFY2(pages.size() > 2, "the report should need several pages");
         QCOMPARE(PageCount(jobs[0].path), pages.size());
         QStringList printed;
         for (const QStringList& page : pages) {
             QVERIFY(!page.isEmpty());
             printed << page;
         }
-        QCOMPARE(printed, lines);
+        QStringList textLines = lines;
+        textLines.removeAll(QString());
+        QCOMPARE(printed, textLines);
+
+        // Line i of the report belongs on page i / n, row i % n, with n the rows of a page.
+        const QList<PrintedLine> placed = PrintedLines(jobs[0].path);
+        QCOMPARE(placed.size(), textLines.size());
+        int rows = 0;
+        for (const PrintedLine& p : placed)
+            if (p.page == 1) {
+                rows = int(lines.indexOf(p.text)) - p.row;
+                break;
+            }
+        QVERIFY2(rows > 0, "no line found on the second page");
+        for (const PrintedLine& p : placed) {
+            const int i = int(lines.indexOf(p.text));
+            QVERIFY2(i >= 0, qPrintable(p.text));
+            QVERIFY2(
+                p.page == i / rows && p.row == i % rows,
+                qPrintable(QStringLiteral("%1 on page %2 row %3, expected page %4 row %5 (%6 rows a page)")
+                               .arg(p.text)
+                               .arg(p.page + 1)
+                               .arg(p.row)
+                               .arg(i / rows + 1)
+                               .arg(i % rows)
+                               .arg(rows)));
+        }
         QCOMPARE(report.textCursor().selectionStart(), 40);  // the view is left as it was
     }
 

@@ -12,6 +12,7 @@
 #include <QTextDocumentFragment>
 #include <QThread>
 #include <algorithm>
+#include <cmath>
 
 namespace printtest {
 
@@ -116,6 +117,41 @@ inline QList<double> LineTops(const QList<PdfWord>& words, int page) {
     for (const PdfWord& w : words)
         if (w.page == page && (tops.isEmpty() || w.yMin > tops.last() + 0.5)) tops << w.yMin;
     return tops;
+}
+
+// A line of text as printed: its page (from 0), its row on the page and its words.
+struct PrintedLine {
+    int page = 0;
+    int row = 0;
+    QString text;
+};
+
+// The printed lines with their rows, from the words' positions, so that blank lines show as rows with
+// no text. Rows count from the first line of the first page, in steps of the smallest distance
+// between two lines there.
+inline QList<PrintedLine> PrintedLines(const QString& pdf) {
+    struct Raw {
+        int page;
+        double y;
+        QString text;
+    };
+    QList<Raw> raw;
+    for (const PdfWord& w : PdfWords(pdf)) {
+        if (!raw.isEmpty() && raw.last().page == w.page && std::abs(raw.last().y - w.yMin) < 0.5)
+            raw.last().text += ' ' + w.text;
+        else
+            raw.append({w.page, w.yMin, w.text});
+    }
+    double top = 0, pitch = 0;
+    for (qsizetype i = 0; i < raw.size() && raw[i].page == 0; ++i) {
+        if (i == 0)
+            top = raw[i].y;
+        else if (pitch == 0 || raw[i].y - raw[i - 1].y < pitch)
+            pitch = raw[i].y - raw[i - 1].y;
+    }
+    QList<PrintedLine> lines;
+    for (const Raw& r : raw) lines.append({r.page, pitch > 0 ? qRound((r.y - top) / pitch) : 0, r.text});
+    return lines;
 }
 
 }  // namespace printtest
