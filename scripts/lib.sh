@@ -18,6 +18,6 @@ need_packages() {
 
 # The packages every build needs.
 BASE_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev
-               libbenchmark-dev)
+               libbenchmark-dev nlohmann-json3-dev)
 
 build_jobs() { nproc 2>/dev/null || echo 2; }

@@ -1,11 +1,12 @@
 # Runs the report tool on CASE.in and compares its output, errors and exit code with the case's files.
 # TOOL may hold a runner before the executable, separated by ";" (for instance wine).
-# VIA_STDIN feeds the case on standard input with "-" as the file name.
+# VIA_STDIN feeds the case on standard input with "-" as the file name. MODE is an option put before
+# the file name (--json, --compare).
 if(VIA_STDIN)
-  execute_process(COMMAND ${TOOL} - INPUT_FILE ${CASE}.in
+  execute_process(COMMAND ${TOOL} ${MODE} - INPUT_FILE ${CASE}.in
                   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
 else()
-  execute_process(COMMAND ${TOOL} ${CASE}.in
+  execute_process(COMMAND ${TOOL} ${MODE} ${CASE}.in
                   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
 endif()
 set(expected_err "")
