@@ -2,7 +2,7 @@
 // the program ends with exit code 0 whatever happened.
 #pragma once
 
-#include "platform/application.h"
+#include "platform/controls.h"
 #include "platform/exception.h"
 
 namespace app {
@@ -22,8 +22,5 @@ int StartUp(platform::TApplication& application, Form*& mainForm) {
     }
     return 0;
 }
-
-// Measuring hook: ends the message loop once the first window has been shown and painted.
-void QuitAfterFirstPaint();
 
 }  // namespace app

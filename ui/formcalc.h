@@ -2,114 +2,93 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include "estimate/inputs.h"
-#include "platform/form.h"
+#include "platform/controls.h"
 #include "ui/catalogue.h"
 
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QScrollArea;
-class QTextEdit;
-
-namespace platform {
-class TCSpinEdit;
-class TLabel;
-}  // namespace platform
-
 class TFormCalc : public platform::TForm {
-    Q_OBJECT
-
   public:
-    // Builds every control, binds the handlers and fills the block list; OnCreate comes afterwards.
-    explicit TFormCalc(QWidget* owner);
+    // Builds every control from the form resource, binds the handlers and fills the block list;
+    // OnCreate comes afterwards.
+    explicit TFormCalc(TObject* Owner);
 
     // The inputs of a calculation as the window shows them now. Reading a count may repair its text.
     estimate::EstimateInputs ReadInputs();
 
     // Handlers. Each takes the event's sender and ignores it.
-    void FormCreate(QObject* Sender);
-    void ButtonCalcClick(QObject* Sender);
-    void ButtonPrintClick(QObject* Sender);
-    void LabelSiteClick(QObject* Sender);
-    void ComboBox_BrickChange(QObject* Sender);
-    void ComboBox_WindowChange(QObject* Sender);
-    void ComboBox_DoorChange(QObject* Sender);
-    void ComboBox_WallThicknessChange(QObject* Sender);
-    void CSpinEdit_FrontCountChange(QObject* Sender);
-    void CSpinEdit_WindowCountChange(QObject* Sender);
-    void CSpinEdit_DoorCountChange(QObject* Sender);
-    void CheckBox_SClick(QObject* Sender);
-    void CheckBox_FrontSClick(QObject* Sender);
-    void CheckBox_WindowSClick(QObject* Sender);
-    void CheckBox_DoorSClick(QObject* Sender);
+    void FormCreate(TObject* Sender);
+    void ButtonCalcClick(TObject* Sender);
+    void ButtonPrintClick(TObject* Sender);
+    void LabelSiteClick(TObject* Sender);
+    void ComboBox_BrickChange(TObject* Sender);
+    void ComboBox_WindowChange(TObject* Sender);
+    void ComboBox_DoorChange(TObject* Sender);
+    void ComboBox_WallThicknessChange(TObject* Sender);
+    void CSpinEdit_FrontCountChange(TObject* Sender);
+    void CSpinEdit_WindowCountChange(TObject* Sender);
+    void CSpinEdit_DoorCountChange(TObject* Sender);
+    void CheckBox_SClick(TObject* Sender);
+    void CheckBox_FrontSClick(TObject* Sender);
+    void CheckBox_WindowSClick(TObject* Sender);
+    void CheckBox_DoorSClick(TObject* Sender);
 
     // The input panel.
-    QScrollArea* ScrollBox1;
+    platform::TScrollBox* ScrollBox1;
 
-    QGroupBox* GroupBox1;
+    platform::TGroupBox* GroupBox1;
     platform::TLabel *Label2, *Label1, *Label3, *Label5, *Label4, *Label7, *Label46;
-    QLineEdit *Edit_b, *Edit_a, *Edit_h, *Edit_S;
-    QCheckBox* CheckBox_S;
+    platform::TEdit *Edit_b, *Edit_a, *Edit_h, *Edit_S;
+    platform::TCheckBox* CheckBox_S;
 
-    QGroupBox* GroupBox6;
+    platform::TGroupBox* GroupBox6;
     platform::TLabel *Label34, *Label31, *Label29, *Label28, *Label30, *Label33, *Label32, *Label6, *Label37,
         *Label38, *Label39, *Label35, *Label41, *Label36, *Label40, *Label44;
-    QComboBox *ComboBox_Brick, *ComboBox_WallThickness, *ComboBox_SolutionThickness, *ComboBox_Masonrymesh;
-    QLineEdit *Edit_BrickLong, *Edit_BrickWidth, *Edit_BrickHeight, *Edit_BrickWeight, *Edit_BrickPrice;
-    QFrame* Bevel1;
+    platform::TComboBox *ComboBox_Brick, *ComboBox_WallThickness, *ComboBox_SolutionThickness,
+        *ComboBox_Masonrymesh;
+    platform::TEdit *Edit_BrickLong, *Edit_BrickWidth, *Edit_BrickHeight, *Edit_BrickWeight, *Edit_BrickPrice;
+    platform::TBevel* Bevel1;
 
-    QGroupBox* GroupBox_Front;
+    platform::TGroupBox* GroupBox_Front;
     platform::TLabel *Label13, *Label12, *Label11, *Label9, *Label8, *Label10, *Label45;
     platform::TCSpinEdit* CSpinEdit_FrontCount;
-    QLineEdit *Edit_FrontWidth, *Edit_FrontLong, *Edit_FrontS;
-    QCheckBox* CheckBox_FrontS;
+    platform::TEdit *Edit_FrontWidth, *Edit_FrontLong, *Edit_FrontS;
+    platform::TCheckBox* CheckBox_FrontS;
 
-    QGroupBox* GroupBox_Window;
+    platform::TGroupBox* GroupBox_Window;
     platform::TLabel *Label19, *Label18, *Label26, *Label14, *Label16, *Label17, *Label15, *Label42;
     platform::TCSpinEdit* CSpinEdit_WindowCount;
-    QComboBox* ComboBox_Window;
-    QLineEdit *Edit_WindowWidth, *Edit_WindowHeight, *Edit_WindowS;
-    QCheckBox* CheckBox_WindowS;
+    platform::TComboBox* ComboBox_Window;
+    platform::TEdit *Edit_WindowWidth, *Edit_WindowHeight, *Edit_WindowS;
+    platform::TCheckBox* CheckBox_WindowS;
 
-    QGroupBox* GroupBox_Door;
+    platform::TGroupBox* GroupBox_Door;
     platform::TLabel *Label25, *Label24, *Label27, *Label20, *Label22, *Label23, *Label21, *Label43;
     platform::TCSpinEdit* CSpinEdit_DoorCount;
-    QComboBox* ComboBox_Door;
-    QLineEdit *Edit_DoorWidth, *Edit_DoorHeight, *Edit_DoorS;
-    QCheckBox* CheckBox_DoorS;
+    platform::TComboBox* ComboBox_Door;
+    platform::TEdit *Edit_DoorWidth, *Edit_DoorHeight, *Edit_DoorS;
+    platform::TCheckBox* CheckBox_DoorS;
 
-    QFrame* Panel1;
-    QPushButton *ButtonCalc, *ButtonPrint;
+    platform::TPanel* Panel1;
+    platform::TButton *ButtonCalc, *ButtonPrint;
     platform::TLabel* LabelSite;
 
     // The report.
-    QScrollArea* ScrollBox2;
-    QTextEdit* RichEdit;
-
-  protected:
-    // Enter presses the default button unless the focused control keeps Enter for itself.
-    void keyPressEvent(QKeyEvent* event) override;
+    platform::TScrollBox* ScrollBox2;
+    platform::TRichEdit* RichEdit;
 
   private:
-    void BuildLayout();
-    void BindHandlers();
     void FillBlockList();
 
     // One rule for the three optional groups.
-    void CountChange(platform::TCSpinEdit* count, QGroupBox* group, int expandedHeight,
-                     std::initializer_list<QWidget*> sizeControls, QCheckBox* box);
-    void TotalAreaClick(QCheckBox* box, QLineEdit* area, platform::TCSpinEdit* count,
-                        std::initializer_list<QWidget*> sizeControls);
+    void CountChange(platform::TCSpinEdit* count, platform::TGroupBox* group,
+                     std::initializer_list<platform::TControl*> sizeControls, platform::TCheckBox* box);
+    void TotalAreaClick(platform::TCheckBox* box, platform::TEdit* area, platform::TCSpinEdit* count,
+                        std::initializer_list<platform::TControl*> sizeControls);
     void ApplyChoice(const std::vector<ui::FieldText>& choice);
-    QLineEdit* PresetTarget(ui::PresetField field) const;
-    // The bands below a changed group move and the scroll range follows, now rather than later.
-    void RealignInputPanel();
+    platform::TEdit* PresetTarget(ui::PresetField field) const;
 };
 
-// The one main window, set before its constructor runs (see platform::TApplication::CreateForm).
+// The one main window, set before its constructor runs (see TApplication::CreateForm).
 extern TFormCalc* FormCalc;

@@ -1,5 +1,5 @@
 # Printing and the site link. The print suite needs a spooler (scripts/test.d/50-print.sh).
-if(BLOCKCALC_WITH_QT)
+if(BLOCKCALC_WITH_QT AND BLOCKCALC_BACKEND STREQUAL "qt")
   add_executable(outward_print_test ${CMAKE_CURRENT_LIST_DIR}/outward_print_test.cpp)
   target_link_libraries(outward_print_test PRIVATE app_outward platform_qt Qt6::Test)
   add_test(NAME print.jobs COMMAND outward_print_test longReportEveryLineOnce emptyReportBlankPage twoPrintsTwoJobs)

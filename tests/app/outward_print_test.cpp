@@ -11,9 +11,10 @@
 #include <QTextEdit>
 
 #include "app/outward.h"
+#include "platform/controls.h"
 #include "platform/exception.h"
-#include "platform/fonts.h"
-#include "platform/printer.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/printer.h"
 #include "tests/app/printout.h"
 
 using namespace printtest;
@@ -31,7 +32,7 @@ class PrintTest : public QObject {
     // header). A blank line lost or doubled, at a page break too, moves the lines after it.
     void longReportEveryLineOnce() {
         QVERIFY2(!OutDir().isEmpty(), "PRINT_OUTDIR is not set: run scripts/test.d/50-print.sh");
-        QTextEdit report;
+        platform::TRichEdit report(nullptr);
         report.setReadOnly(true);
         // Three lines of text, then blank and text lines by turns: with pages of any height, some
         // page break falls next to a blank line.
@@ -93,7 +94,7 @@ class PrintTest : public QObject {
 
     void emptyReportBlankPage() {
         QVERIFY2(!OutDir().isEmpty(), "PRINT_OUTDIR is not set: run scripts/test.d/50-print.sh");
-        QTextEdit report;
+        platform::TRichEdit report(nullptr);
         const QStringList before = JobFiles();
         app::PrintReport(&report);
         const QList<Job> jobs = WaitForNewJobs(before, 1);
@@ -105,7 +106,7 @@ class PrintTest : public QObject {
 
     void twoPrintsTwoJobs() {
         QVERIFY2(!OutDir().isEmpty(), "PRINT_OUTDIR is not set: run scripts/test.d/50-print.sh");
-        QTextEdit report;
+        platform::TRichEdit report(nullptr);
         report.append(QStringLiteral("Количество блоков: 1234 шт"));
         const QStringList before = JobFiles();
         app::PrintReport(&report);
@@ -174,7 +175,7 @@ class PrintTest : public QObject {
 
     // Run with no spooler answering: the error, and no job left anywhere.
     void noDefaultPrinter() {
-        QTextEdit report;
+        platform::TRichEdit report(nullptr);
         report.append(QStringLiteral("Количество блоков: 1234 шт"));
         try {
             app::PrintReport(&report);

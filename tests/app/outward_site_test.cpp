@@ -42,7 +42,7 @@ class SiteTest : public QObject {
         QFETCH(QByteArray, host);
         QFETCH(QByteArray, version);
         QFETCH(QString, address);
-        QCOMPARE(app::SiteAddress(host.toStdString(), version.toStdString()), address);
+        QCOMPARE(QString::fromStdString(app::SiteAddress(host.toStdString(), version.toStdString())), address);
     }
 
     // The label's click hands exactly this address to the desktop, version read from this executable.

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "app/application.h"
-#include "platform/slotguard.h"
+#include "platform/qt/slotguard.h"
 #include "tests/ui/formfixture.h"
 
 namespace {
@@ -17,7 +17,7 @@ class BrokenForm : public platform::TForm {
     static inline BrokenForm* reference = nullptr;
     static inline bool referenceSetInConstructor = false;
 
-    explicit BrokenForm(QWidget* owner) : platform::TForm(owner) {
+    explicit BrokenForm(platform::TObject* owner) : platform::TForm(owner) {
         referenceSetInConstructor = reference == this;
         if (platformError) throw platform::Exception("Resource TFORMCALC not found");
         throw 42;
@@ -27,11 +27,11 @@ class BrokenForm : public platform::TForm {
 // A form whose OnCreate handler fails half-way.
 class FailingCreateForm : public platform::TForm {
   public:
-    explicit FailingCreateForm(QWidget* owner) : platform::TForm(owner) {
-        platform::Bind(this, &platform::TForm::OnCreate, this, &FailingCreateForm::FormCreate);
+    explicit FailingCreateForm(platform::TObject* owner) : platform::TForm(owner) {
+        OnCreate = [this](platform::TObject* sender) { FormCreate(sender); };
         resize(200, 100);
     }
-    void FormCreate(QObject*) {
+    void FormCreate(platform::TObject*) {
         firstStep = true;
         throw platform::EZeroDivide();
         lastStep = true;  // never reached

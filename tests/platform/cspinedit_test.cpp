@@ -1,6 +1,6 @@
 // The count field: what typing, the arrows, Enter and leaving the field do to its text, and how
 // often its change signal fires (with a handler that reads the count, as the window's handlers do).
-#include "platform/cspinedit.h"
+#include "platform/qt/cspinedit.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -14,7 +14,7 @@
 #include <QTextEdit>
 #include <functional>
 
-#include "platform/label.h"
+#include "platform/qt/label.h"
 #include "tests/ui/formfixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include "platform/label.h"
+#include "platform/qt/label.h"
 #include "tests/ui/formfixture.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "platform/application.h"
-#include "platform/cspinedit.h"
+#include "platform/qt/application.h"
+#include "platform/qt/cspinedit.h"
 #include "ui/formcalc.h"
 
 namespace uitest {

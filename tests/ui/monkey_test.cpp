@@ -25,9 +25,9 @@
 
 #include "estimate/estimate.h"
 #include "platform/countfield.h"
-#include "platform/cspinedit.h"
+#include "platform/qt/cspinedit.h"
 #include "platform/exception.h"
-#include "platform/label.h"
+#include "platform/qt/label.h"
 #include "tests/ui/formfixture.h"
 #include "ui/formcalc.h"
 

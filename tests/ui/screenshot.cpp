@@ -11,8 +11,8 @@
 #include <QTest>
 #include <cstdio>
 
-#include "platform/application.h"
-#include "platform/cspinedit.h"
+#include "platform/qt/application.h"
+#include "platform/qt/cspinedit.h"
 #include "ui/formcalc.h"
 
 int main(int argc, char** argv) {

@@ -4,16 +4,19 @@
 
 #include <QWidget>
 
+#include "platform/qt/control.h"
+
 class QLineEdit;
 class QToolButton;
 
 namespace platform {
 
-class TCSpinEdit : public QWidget {
+class TCSpinEdit : public QWidget, public TControl {
     Q_OBJECT
 
   public:
     explicit TCSpinEdit(QWidget* parent = nullptr);
+    explicit TCSpinEdit(TWinControl* parent);
 
     int MinValue() const { return minValue_; }
     int MaxValue() const { return maxValue_; }
@@ -21,9 +24,14 @@ class TCSpinEdit : public QWidget {
     void setMinValue(int value) { minValue_ = value; }
     void setMaxValue(int value) { maxValue_ = value; }
     void setIncrement(int value) { increment_ = value; }
+    void SetMinValue(int value) { minValue_ = value; }
+    void SetMaxValue(int value) { maxValue_ = value; }
+    void SetIncrement(int value) { increment_ = value; }
 
     QString text() const;
     void setText(const QString& text);
+    std::string Text() const { return FromQ(text()); }
+    void SetText(const std::string& text) { setText(ToQ(text)); }
 
     // The count as typed, never clamped. An unreadable text becomes "0" first (Change fires, nested
     // inside whatever called this) and 0 is returned.
@@ -38,6 +46,9 @@ class TCSpinEdit : public QWidget {
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+    // Fired on every Change, guarded.
+    TNotifyEvent OnChange;
 
   signals:
     // Every change of the text, whatever caused it.

@@ -1,5 +1,5 @@
 // The application object: start-up steps, hint timing made real on Qt, and the error box.
-#include "platform/application.h"
+#include "platform/qt/application.h"
 
 #include <QFileInfo>
 #include <QHelpEvent>
@@ -13,13 +13,25 @@
 #include <QWindow>
 
 #include "platform/placement.h"
-#include "platform/slotguard.h"
+#include "platform/qt/slotguard.h"
 
 namespace platform {
 
 TApplication* Application = nullptr;
 
+void QuitAfterFirstPaint();
+
 namespace {
+
+int qtArgc = 1;
+char* qtArgv[] = {nullptr, nullptr};
+
+char** ProgramNameOnly(char** argv) {
+    static char fallback[] = "blockcalc";
+    qtArgc = 1;
+    qtArgv[0] = argv && argv[0] ? argv[0] : fallback;
+    return qtArgv;
+}
 
 QPointer<TForm>& MainFormPointer() {
     static QPointer<TForm> form;
@@ -64,9 +76,13 @@ QString TitleFromExeName(const QString& path) {
     return name;
 }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+TApplication::TApplication(int&, char** argv) : QApplication(qtArgc, ProgramNameOnly(argv)) {
     Application = this;
     setStyle(new HintStyle);
+#ifdef BLOCKCALC_APP_ID
+    setDesktopFileName(QStringLiteral(BLOCKCALC_APP_ID));
+#endif
+    if (qEnvironmentVariableIsSet("BLOCKCALC_QUIT_AFTER_SHOW")) QuitAfterFirstPaint();
 }
 
 TApplication::~TApplication() {
@@ -82,7 +98,7 @@ void TApplication::Initialize() {
 
 void TApplication::FormCreated(TForm* form) {
     if (!MainFormPointer()) MainFormPointer() = form;
-    emit form->OnCreate();
+    Fire(form->OnCreate, form);
 }
 
 TForm* TApplication::MainForm() const { return MainFormPointer().data(); }
@@ -109,14 +125,18 @@ void TApplication::HandleException(std::exception_ptr error) {
     }
 }
 
-void TApplication::ShowException(const Exception& error) {
-    QMessageBox box(QMessageBox::Critical, Title(), QString::fromStdString(ErrorBoxText(error.Message)),
+void TApplication::ShowException(const Exception& error) { ErrorBox(Title(), ErrorBoxText(error.Message)); }
+
+void ErrorBox(const std::string& caption, const std::string& text) {
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption), QString::fromStdString(text),
                     QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
 
-QString TApplication::Title() const { return TitleFromExeName(applicationFilePath()); }
+std::string TApplication::Title() const { return TitleFromExeName(applicationFilePath()).toStdString(); }
+
+std::string TApplication::ExeName() const { return applicationFilePath().toStdString(); }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {

@@ -1,5 +1,5 @@
 // The count field: a line edit that accepts any text, with two arrow buttons inside its right edge.
-#include "platform/cspinedit.h"
+#include "platform/qt/cspinedit.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -85,8 +85,13 @@ QString WithoutShortcutMarks(const QString& text) {
 
 }  // namespace
 
+TCSpinEdit::TCSpinEdit(TWinControl* parent) : TCSpinEdit(parent ? parent->ClientWidget() : nullptr) {
+    parent_ = parent;
+}
+
 TCSpinEdit::TCSpinEdit(QWidget* parent)
     : QWidget(parent),
+      TControl(this, nullptr),
       edit_(new CountLineEdit(this)),
       up_(makeArrow(edit_, Qt::UpArrow)),
       down_(makeArrow(edit_, Qt::DownArrow)) {
@@ -97,6 +102,7 @@ TCSpinEdit::TCSpinEdit(QWidget* parent)
     setAttribute(Qt::WA_InputMethodEnabled);
 
     connect(edit_, &QLineEdit::textChanged, this, &TCSpinEdit::Change);
+    connect(this, &TCSpinEdit::Change, this, [this] { Fire(OnChange, this); });
     for (QToolButton* button : {up_, down_}) {
         connect(button, &QToolButton::pressed, this, [this] {
             if (!edit_->hasFocus()) edit_->setFocus(Qt::MouseFocusReason);

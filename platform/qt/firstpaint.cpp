@@ -1,12 +1,11 @@
-// The measuring hook behind BLOCKCALC_QUIT_AFTER_SHOW.
-#include "app/application.h"
-
+// The measuring hook behind BLOCKCALC_QUIT_AFTER_SHOW: the message loop ends once the first window
+// has been shown and painted.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWindow>
 
-namespace app {
+namespace platform {
 
 namespace {
 
@@ -31,4 +30,4 @@ void QuitAfterFirstPaint() {
     application->installEventFilter(new FirstPaintQuitter(application));
 }
 
-}  // namespace app
+}  // namespace platform

@@ -1,6 +1,6 @@
 // Printing a text document on Qt the way the rich edit prints: printable area, own line breaks,
 // nothing added.
-#include "platform/printer.h"
+#include "platform/qt/printer.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPagedPaintDevice>

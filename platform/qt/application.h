@@ -6,9 +6,10 @@
 #include <QString>
 #include <exception>
 #include <new>
+#include <string>
 
 #include "platform/exception.h"
-#include "platform/form.h"
+#include "platform/qt/form.h"
 
 namespace platform {
 
@@ -20,6 +21,9 @@ class TApplication : public QApplication {
     Q_OBJECT
 
   public:
+    // The command line is not read: Qt gets the program's name alone, so that options such as -style
+    // change nothing. Sets the desktop file name, and with BLOCKCALC_QUIT_AFTER_SHOW in the environment
+    // ends the loop once the first window is painted (start-up measurements).
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
@@ -42,7 +46,8 @@ class TApplication : public QApplication {
     // Modal error box: caption Title(), error icon, one OK button, the message with the full stop rule.
     void ShowException(const Exception& error);
 
-    QString Title() const;
+    std::string Title() const;
+    std::string ExeName() const;
     TForm* MainForm() const;
 
     // With Qt every top-level window has its own task-bar entry; kept for the start-up sequence.

@@ -1,12 +1,13 @@
 // Opening an address with the desktop's default handler: the shell on Windows, Qt's desktop services
 // (xdg-open and friends, or a handler the program installed) elsewhere.
-#include "platform/shell.h"
+#include "platform/qt/shell.h"
 
 #include <QString>
 #include <QStringDecoder>
 #include <QUrl>
-#include <QWidget>
 #include <algorithm>
+
+#include "platform/qt/form.h"
 
 #ifdef _WIN32
 #include <shellapi.h>
@@ -30,7 +31,9 @@ QString FromAnsi(const std::string& text) {
     return decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-bool ShellOpen(QWidget* owner, const std::string& address) {
+std::string AnsiToUtf8(const std::string& ansi) { return FromAnsi(ansi).toStdString(); }
+
+bool ShellOpen(TForm* owner, const std::string& address) {
 #ifdef _WIN32
     HWND window = owner ? reinterpret_cast<HWND>(owner->winId()) : nullptr;
     const auto result = ShellExecuteA(window, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);

@@ -1,5 +1,5 @@
 // Tahoma is a Windows face; Debian's wine fonts ship a metric-compatible one.
-#include "platform/fonts.h"
+#include "platform/qt/fonts.h"
 
 #include <QFile>
 #include <QFontDatabase>

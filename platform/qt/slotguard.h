@@ -5,10 +5,9 @@
 #include <QObject>
 #include <utility>
 
-namespace platform {
+#include "platform/classes.h"
 
-// Hands the error being caught to the application object's HandleException; never throws.
-void HandleCurrentError() noexcept;
+namespace platform {
 
 template <class Fn>
 void Guarded(Fn&& fn) noexcept {

@@ -1,0 +1,49 @@
+// The form on Qt: alLeft and alClient children side by side, the tab chain, and Enter.
+#include "platform/qt/form.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "platform/qt/cspinedit.h"
+#include "platform/qt/stdctrls.h"
+
+namespace platform {
+
+TForm::TForm(TObject*) : QWidget(nullptr) { setWindowFlags(Qt::Window); }
+
+void TForm::Arrange(QWidget* child, TAlign align) {
+    if (align == TAlign::alNone || align == TAlign::alTop) return;
+    if (!client_) {
+        client_ = new QHBoxLayout(this);
+        client_->setContentsMargins(0, 0, 0, 0);
+        client_->setSpacing(0);
+    }
+    client_->addWidget(child, align == TAlign::alClient ? 1 : 0);
+}
+
+void TForm::SetTabChain(const std::vector<TControl*>& chain) {
+    for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1]->Widget(), chain[i]->Widget());
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        QWidget* focus = focusWidget();
+        // The report takes Enter as a multi-line control does; a count field's editor keeps it too.
+        const bool keepsEnter =
+            focus && (dynamic_cast<TRichEdit*>(focus) || qobject_cast<TCSpinEdit*>(focus) ||
+                      qobject_cast<TCSpinEdit*>(focus->parentWidget()));
+        if (!keepsEnter) {
+            for (QPushButton* button : findChildren<QPushButton*>()) {
+                if (!button->isDefault() || !button->isEnabled()) continue;
+                event->accept();
+                button->click();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace platform
