@@ -1,9 +1,12 @@
-// Speed of the estimate core: a whole run with its 39 report lines, and the two number rules.
+// Speed of the estimate core: a whole run with its 39 report lines, the report tool's JSON report and
+// block table, and the two number rules.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
 
+#include "cli/comparetable.h"
 #include "cli/inputfile.h"
+#include "cli/reportjson.h"
 
 #include "estimate/estimate.h"
 #include "estimate/numbers.h"
@@ -26,6 +29,19 @@ void FullRun(benchmark::State& state) {
     if (sink.lines.size() != 39) state.SkipWithError("the worked example must give 39 lines");
 }
 BENCHMARK(FullRun);
+
+void JsonReport(benchmark::State& state) {
+    const auto in = WorkedExample();
+    for (auto _ : state) benchmark::DoNotOptimize(cli::ReportJson(cli::RunCaptured(in), "1.0.0.1"));
+}
+BENCHMARK(JsonReport);
+
+// Twenty runs, one per catalogue block.
+void CompareTable(benchmark::State& state) {
+    const auto in = WorkedExample();
+    for (auto _ : state) benchmark::DoNotOptimize(cli::CompareTable(in));
+}
+BENCHMARK(CompareTable);
 
 void ReadDecimal(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(estimate::ReadDecimal("26969,73"));

@@ -11,7 +11,10 @@
 #endif
 
 #include "app/versiontext.h"
+#include "cli/capturedrun.h"
+#include "cli/comparetable.h"
 #include "cli/inputfile.h"
+#include "cli/reportjson.h"
 #include "estimate/estimate.h"
 #include "platform/exception.h"
 
@@ -20,11 +23,30 @@ namespace {
 constexpr std::string_view kTool = "blockcalc-report";
 
 constexpr std::string_view kHelp = R"(Usage: blockcalc-report [FILE]
+       blockcalc-report --json [FILE]
+       blockcalc-report --compare [FILE]
        blockcalc-report --help | --version
 
 Prints the estimate report of the blockcalc window for the inputs in FILE, or in standard input
 when FILE is absent or "-". --version prints the program version from the executable's own
 version resource (nothing after the tool's name when it has none).
+
+--json prints the same report as one JSON object and a line end:
+  {"version": "1.0.0.1", "lines": [...], "error": null, "values": {...}}
+"lines" are the report's lines without line ends; "error" is null, or the error text when the
+estimate failed; "values" holds every number the report wrote under its quantity's name, as the
+number's text in the line, e.g. "FoundationLoad": 0.183 (a number that is not finite is written
+as a string: "INF", "-INF" or "NAN"). The exit status is that of the report.
+  blockcalc-report --json house.txt
+
+--compare prints a CSV table (RFC 4180, "\n" line ends) with one row per catalogue block, 1 to 20,
+each the estimate with that block chosen as in the window; the input's Brick, BrickLong,
+BrickWidth, BrickHeight and BrickWeight are ignored, its BrickPrice applies to every row:
+  Brick,Name,BlockCount,BlocksWeight,BlocksVolume,BlocksPrice,MortarVolume,MortarWeight,
+  TotalWeight,FoundationLoad,Error
+(one line). A row whose estimate failed holds its error and leaves empty what was not written.
+Exit status 0 when the table was written, 2 for malformed input.
+  blockcalc-report --compare house.txt
 
 The input is UTF-8 text with one Name=Value per line. The value is everything after the first "="
 up to the end of the line, taken exactly as typed into the window's field (no trimming; a
@@ -45,7 +67,7 @@ value.
   MasonrymeshIndex: 0 to 5 (5: every 6th course)
   List choices, applied before the fields above: Brick=0..20, Window=0..6, Door=0..3
 
-Exit status: 0 the report is complete; 1 the estimate failed (the lines written so far on standard
+Exit status of the report: 0 it is complete; 1 the estimate failed (the lines written so far on standard
 output, the error on standard error); 2 the input could not be read or is malformed.
 )";
 
@@ -74,20 +96,30 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
+    enum class Mode { Text, Json, Compare } mode = Mode::Text;
     std::string path = "-";
-    if (argc > 2) return Fail(2, "too many arguments (see --help)");
-    if (argc == 2) {
+    int next = 1;
+    if (argc > 1) {
         const std::string_view arg = argv[1];
-        if (arg == "--help" || arg == "-h") {
+        if (argc == 2 && (arg == "--help" || arg == "-h")) {
             std::fwrite(kHelp.data(), 1, kHelp.size(), stdout);
             return 0;
         }
-        if (arg == "--version") {
+        if (argc == 2 && arg == "--version") {
             const std::string line = std::string(kTool) + " " + app::VersionText() + "\n";
             std::fwrite(line.data(), 1, line.size(), stdout);
             return std::fflush(stdout) == 0 ? 0 : Fail(1, "cannot write the version");
         }
-        if (arg.size() > 1 && arg.front() == '-') return Fail(2, "unknown option " + std::string(arg) + " (see --help)");
+        if (arg == "--json" || arg == "--compare") {
+            mode = arg == "--json" ? Mode::Json : Mode::Compare;
+            ++next;
+        }
+    }
+    if (argc - next > 1) return Fail(2, "too many arguments (see --help)");
+    if (argc - next == 1) {
+        const std::string_view arg = argv[next];
+        if (arg.size() > 1 && arg.front() == '-')
+            return Fail(2, "unknown option " + std::string(arg) + " (see --help)");
         path = arg;
     }
 
@@ -102,6 +134,19 @@ int main(int argc, char** argv) {
         }
     } catch (const cli::InputError& e) {
         return Fail(2, e.what());
+    }
+
+    if (mode == Mode::Json) {
+        const cli::CapturedRun run = cli::RunCaptured(inputs);
+        const std::string json = cli::ReportJson(run, app::VersionText());
+        std::fwrite(json.data(), 1, json.size(), stdout);
+        if (run.error) return Fail(1, *run.error);
+        return std::fflush(stdout) == 0 ? 0 : Fail(1, "cannot write the report");
+    }
+    if (mode == Mode::Compare) {
+        const std::string table = cli::CompareTable(inputs);
+        std::fwrite(table.data(), 1, table.size(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : Fail(1, "cannot write the table");
     }
 
     StdoutSink sink;

@@ -15,6 +15,9 @@ public:
     virtual ~ReportSink() = default;
     virtual void Clear() = 0;
     virtual void Append(std::string_view line) = 0;  // UTF-8, no line end
+    // Each number of a line, named after its quantity (EstimateResult's field, or the count's input),
+    // with the text the line shows; called just before that line is appended.
+    virtual void Number(std::string_view /*quantity*/, std::string_view /*text*/) {}
 };
 
 class LinesSink : public ReportSink {
