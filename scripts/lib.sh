@@ -21,3 +21,15 @@ BASE_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools libgl-d
                libbenchmark-dev nlohmann-json3-dev)
 
 build_jobs() { nproc 2>/dev/null || echo 2; }
+
+# Generates a locale (e.g. ru_RU.UTF-8) when the system lacks it; needs the package "locales".
+need_locale() {
+    local name=$1
+    local canonical
+    canonical=$(sed 's/UTF-8$/utf8/' <<<"$name")
+    locale -a 2>/dev/null | grep -qxF "$canonical" && return 0
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    echo "generating locale: $name"
+    $sudo localedef -i "${name%%.*}" -c -f UTF-8 -A /usr/share/locale/locale.alias "$name"
+}

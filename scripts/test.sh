@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 export ROOT=$PWD
 source scripts/lib.sh
-export -f need_packages build_jobs
+export -f need_packages need_locale build_jobs
 export BASE_PACKAGES_LIST="${BASE_PACKAGES[*]}"
 need_packages "${BASE_PACKAGES[@]}"
 

@@ -8,8 +8,11 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QToolTip>
+#include <QWindow>
 
+#include "platform/placement.h"
 #include "platform/qt/slotguard.h"
 
 namespace platform {
@@ -46,6 +49,22 @@ class HintStyle : public QProxyStyle {
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
+
+// The designed place unless part of the window, frame included, would lie outside the screen's
+// available area: a laptop's screen is often smaller than the one the window was laid out on.
+void PlaceOnScreen(QWidget* form) {
+    form->winId();  // the native window first, so that the platform can tell its frame
+    const QWindow* window = form->windowHandle();
+    const QMargins frame = window ? window->frameMargins() : QMargins();
+    QScreen* screen = QGuiApplication::screenAt(form->pos());
+    if (!screen) screen = form->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const Rect placed = FitOnScreen({form->x(), form->y(), form->width() + frame.left() + frame.right(),
+                                     form->height() + frame.top() + frame.bottom()},
+                                    {area.x(), area.y(), area.width(), area.height()});
+    form->move(placed.left, placed.top);
+}
 
 }  // namespace
 
@@ -86,6 +105,7 @@ TForm* TApplication::MainForm() const { return MainFormPointer().data(); }
 
 void TApplication::Run() {
     if (TForm* form = MainForm()) {
+        PlaceOnScreen(form);
         form->show();
         exec();
     }

@@ -36,7 +36,8 @@ class TApplication : public QApplication {
     template <class Form>
     void CreateForm(Form*& reference);
 
-    // Shows the main form at its designed place and runs the message loop until it is closed.
+    // Shows the main form at its designed place, moved the least that puts it wholly on the screen when
+    // it does not fit there, and runs the message loop until it is closed.
     void Run();
 
     // The error box for the error under way, unless it is an EAbort. Call inside a catch block or

@@ -7,14 +7,56 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextFrameFormat>
 #include <memory>
+#include <vector>
 
 #include "platform/exception.h"
 
 namespace platform {
+
+namespace {
+
+// Pixel sizes are screen pixels at 96 per inch. A printer's pixels are far smaller, so a font sized in
+// pixels would shrink on paper; sized in points it keeps its physical size at any resolution.
+constexpr double kScreenDpi = 96.0;
+
+QFont InPoints(QFont font) {
+    if (font.pixelSize() > 0) font.setPointSizeF(font.pixelSize() * 72.0 / kScreenDpi);
+    return font;
+}
+
+void FontsInPoints(QTextDocument& document) {
+    document.setDefaultFont(InPoints(document.defaultFont()));
+    struct Run {
+        int start, end;
+        QTextCharFormat format;
+    };
+    std::vector<Run> runs;  // collected first: changing a format splits and merges fragments
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextCharFormat format = fragment.charFormat();
+            if (!format.hasProperty(QTextFormat::FontPixelSize)) continue;
+            const int pixels = format.intProperty(QTextFormat::FontPixelSize);
+            format.clearProperty(QTextFormat::FontPixelSize);
+            format.setFontPointSize(pixels * 72.0 / kScreenDpi);
+            runs.push_back({fragment.position(), fragment.position() + fragment.length(), format});
+        }
+    }
+    for (const Run& run : runs) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(run.start);
+        cursor.setPosition(run.end, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(run.format);
+    }
+}
+
+}  // namespace
 
 bool PaintPages(const QTextDocument& document, QPagedPaintDevice& device) {
     // The copy is laid out at the device's resolution; the caller's document and its view stay as
@@ -22,6 +64,7 @@ bool PaintPages(const QTextDocument& document, QPagedPaintDevice& device) {
     // adds 2 cm margins and page numbers.
     std::unique_ptr<QTextDocument> copy(document.clone());
     copy->setDefaultFont(document.defaultFont());
+    FontsInPoints(*copy);
     copy->documentLayout()->setPaintDevice(&device);
     copy->setDocumentMargin(0);
     QTextFrameFormat root = copy->rootFrame()->frameFormat();

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/controls.h"
+#include "platform/placement.h"
 #include "platform/win32/winutil.h"
 
 namespace platform {
@@ -66,6 +67,21 @@ void TForm::ShowFirst(int showCommand) {
     // at its designed place.
     int command = SW_SHOWNORMAL;
     if (showCommand == SW_SHOWMAXIMIZED || showCommand == SW_SHOWMINNOACTIVE) command = showCommand;
+    // On a screen too small for the designed place the window moves the least that puts it wholly on
+    // the work area; it keeps its size.
+    RECT frame;
+    GetWindowRect(hwnd_, &frame);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoW(MonitorFromRect(&frame, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        const RECT& work = monitor.rcWork;
+        const Rect fitted =
+            FitOnScreen({frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top},
+                        {work.left, work.top, work.right - work.left, work.bottom - work.top});
+        if (fitted.left != frame.left || fitted.top != frame.top)
+            SetWindowPos(hwnd_, nullptr, fitted.left, fitted.top, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     ShowWindow(hwnd_, command);
     UpdateWindow(hwnd_);
     if (command != SW_SHOWMINNOACTIVE) {

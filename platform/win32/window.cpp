@@ -300,6 +300,8 @@ void TGroupBox::PlaceWindow() {
     TControl::PlaceWindow();
     // The frame stays below the rows it surrounds.
     SetWindowPos(frame_, HWND_BOTTOM, 0, 0, width_, height_, SWP_NOACTIVATE);
+    // The frame's old lower edge would stay where the group ended before.
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void HandleCurrentError() noexcept {

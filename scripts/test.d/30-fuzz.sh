@@ -7,12 +7,17 @@ cmake --build "$ROOT/build/fuzz" -j"$(build_jobs)" --target read_decimal_fuzz in
 seconds=${BLOCKCALC_FUZZ_SECONDS:-30}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Crash, leak and timeout inputs land in the build folder, never in the work tree.
+artifacts="$ROOT/build/fuzz/artifacts"
+mkdir -p "$artifacts"
+cd "$ROOT/build/fuzz"
 for name in read_decimal input_file; do
     mkdir -p "$work/$name"
     cp "$ROOT/tests/fuzz/corpus/$name/"* "$work/$name/"
     dict=()
     [ -f "$ROOT/tests/fuzz/$name.dict" ] && dict=(-dict="$ROOT/tests/fuzz/$name.dict")
     "$ROOT/build/fuzz/tests/fuzz/${name}_fuzz" "${dict[@]}" -max_total_time="$seconds" -timeout=5 \
-        -print_final_stats=1 "$work/$name" 2>&1 | tail -n 4
+        -print_final_stats=1 \
+        -artifact_prefix="$artifacts/$name-" "$work/$name" 2>&1 | tail -n 4
     echo "fuzz $name: passed ($seconds s)"
 done

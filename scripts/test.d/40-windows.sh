@@ -29,5 +29,5 @@ if ! /usr/lib/wine/wine64 wineboot --init >"$WINEPREFIX.log" 2>&1; then
 fi
 
 cd "$ROOT/build/windows-host"
-ctest --output-on-failure -R '^Resources\.'  # the resource script as windres compiles it
-ctest --output-on-failure -j"$(build_jobs)" -L wine
+ctest --output-on-failure --no-tests=error -R '^Resources\.'  # the resource script as windres compiles it
+ctest --output-on-failure --no-tests=error -j"$(build_jobs)" -L wine

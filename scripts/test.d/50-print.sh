@@ -14,7 +14,7 @@ outdir=$(bash "$spooler" start | tail -n 1)
 trap 'bash "$spooler" stop || true' EXIT
 [ -d "$outdir" ] || { echo "spooler gave no output folder: $outdir"; exit 1; }
 before=$(ls "$outdir")
-PRINT_OUTDIR=$outdir ctest --output-on-failure -L print -E 'no_default_printer'
+PRINT_OUTDIR=$outdir ctest --output-on-failure --no-tests=error -L print -E 'no_default_printer'
 
 # What the spooler itself says about this run's jobs: each one titled "Расчет", completed, with the
 # pages its PDF has.
@@ -39,4 +39,4 @@ if [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ]; then
     # A scheduler of the machine's own is still up: point this run at none.
     export CUPS_SERVER=/nonexistent/cups.sock
 fi
-ctest --output-on-failure -R 'print\.no_default_printer'
+ctest --output-on-failure --no-tests=error -R 'print\.no_default_printer'

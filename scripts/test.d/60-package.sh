@@ -1,7 +1,7 @@
-# The Debian package: built by CPack in build/main, unpacked into a throw-away root, and its programs
-# run from there against the build's own results.
+# The Debian package: built by CPack in build/main, checked by lintian, unpacked into a throw-away root,
+# and its programs run from there against the build's own results.
 set -euo pipefail
-need_packages dpkg-dev binutils desktop-file-utils appstream
+need_packages dpkg-dev binutils desktop-file-utils appstream lintian man-db xvfb xauth xdotool
 cmake -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$ROOT/build/main" -j"$(build_jobs)"
 cd "$ROOT/build/main"
@@ -26,7 +26,8 @@ dpkg -x "$deb" "$tmp/root"
 usr=$tmp/root/usr
 id=$(sed -n 's/^BLOCKCALC_APP_ID:STRING=//p' CMakeCache.txt)
 for f in bin/blockcalc bin/blockcalc-report share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-         share/icons/hicolor/{16x16,32x32,48x48,256x256}/apps/$id.png; do
+         share/icons/hicolor/{16x16,32x32,48x48,256x256}/apps/$id.png \
+         share/doc/blockcalc/{copyright,changelog.gz} share/man/man1/{blockcalc,blockcalc-report}.1.gz; do
     [ -f "$usr/$f" ] || fail "missing /usr/$f"
 done
 for exe in blockcalc blockcalc-report; do
@@ -41,11 +42,39 @@ cmp -s "$tmp/installed.txt" "$tmp/built.txt" || { diff "$tmp/built.txt" "$tmp/in
 [ -s "$tmp/installed.txt" ] || fail "empty report"
 [ "$("$usr/bin/blockcalc-report" --version)" = "$(cli/blockcalc-report --version)" ] || fail "versions differ"
 
-# The installed window starts and keeps running until it is stopped.
-rc=0
-QT_QPA_PLATFORM=offscreen timeout 5 "$usr/bin/blockcalc" >/dev/null 2>&1 || rc=$?
-[ "$rc" -eq 124 ] || fail "the installed window exited early with status $rc"
+# Debian's own checks: no error and no warning. Lintian's informational notes are shown, not counted.
+lintian --tag-display-limit 0 "$deb" >"$tmp/lintian.txt" 2>&1 || true
+cat "$tmp/lintian.txt"
+! grep -qE '^[EW]: ' "$tmp/lintian.txt" || fail "lintian reports errors or warnings"
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    "$usr/share/doc/blockcalc/copyright" || fail "copyright is not in the machine-readable form"
+zcat "$usr/share/doc/blockcalc/changelog.gz" | head -n 1 | grep -qF "blockcalc ($(dpkg-deb -f "$deb" Version))" \
+    || fail "the changelog's first entry is not this version"
+
+# The manual pages render without a warning of man or groff, in the C locale and in UTF-8.
+for page in "$usr"/share/man/man1/*.1.gz; do
+    for locale in C C.UTF-8; do
+        warnings=$(LC_ALL=$locale MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+        [ -z "$warnings" ] || fail "$(basename "$page") in $locale: $warnings"
+    done
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" | grep -q '^NAME' || fail "$(basename "$page") renders no NAME"
+done
+
+# The installed window starts and shows itself with the versioned caption.
+caption=$(xvfb-run -a -s "-screen 0 1366x768x24" bash -c '
+    QT_QPA_PLATFORM=xcb "$0" >/dev/null 2>&1 &
+    pid=$!
+    trap "kill $pid 2>/dev/null || true" EXIT
+    for _ in $(seq 1 100); do
+        w=$(xdotool search --onlyvisible --name "Калькулятор" 2>/dev/null | head -n 1) || true
+        [ -n "$w" ] && { xdotool getwindowname "$w"; exit 0; }
+        sleep 0.1
+    done' "$usr/bin/blockcalc")
+version=$(cli/blockcalc-report --version)
+version=${version#blockcalc-report }
+[ "$caption" = "Калькулятор пенобетонных блоков. Версия $version" ] || fail "installed window shows: '$caption'"
 
 desktop-file-validate "$usr/share/applications/$id.desktop"
 appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml"
-echo "package: installs and runs ($(wc -l <"$tmp/installed.txt") report lines), desktop file and metainfo valid"
+echo "package: installs and runs ($(wc -l <"$tmp/installed.txt") report lines; window \"$caption\")"
+echo "package: lintian, desktop file, metainfo and manual pages clean"

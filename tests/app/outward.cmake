@@ -1,10 +1,11 @@
 # Printing and the site link. The print suite needs a spooler (scripts/test.d/50-print.sh).
-if(TARGET app_outward AND TARGET platform_qt AND BLOCKCALC_BACKEND STREQUAL "qt")
+if(BLOCKCALC_WITH_QT AND BLOCKCALC_BACKEND STREQUAL "qt")
   add_executable(outward_print_test ${CMAKE_CURRENT_LIST_DIR}/outward_print_test.cpp)
-  target_link_libraries(outward_print_test PRIVATE app_outward Qt6::Test)
+  target_link_libraries(outward_print_test PRIVATE app_outward platform_qt Qt6::Test)
   add_test(NAME print.jobs COMMAND outward_print_test longReportEveryLineOnce emptyReportBlankPage twoPrintsTwoJobs)
   add_test(NAME print.no_default_printer COMMAND outward_print_test noDefaultPrinter)
-  set_tests_properties(print.jobs print.no_default_printer PROPERTIES LABELS print ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  add_test(NAME print.resolutions COMMAND outward_print_test sizeOnPaperAtAnyResolution)
+  set_tests_properties(print.jobs print.no_default_printer print.resolutions PROPERTIES LABELS print ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 
   # The same suite with and without the program's version resource in the executable.
   foreach(variant IN ITEMS with_version without_version)

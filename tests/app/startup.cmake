@@ -1,6 +1,6 @@
 # Start-up and top-level error reporting: the guard around start-up, the error box, the application
 # title, the icon, and the real executable's exit code.
-if(NOT TARGET blockcalc OR NOT TARGET platform_qt OR NOT BLOCKCALC_BACKEND STREQUAL "qt")
+if(NOT BLOCKCALC_WITH_QT OR NOT BLOCKCALC_BACKEND STREQUAL "qt")
   return()
 endif()
 blockcalc_ui_test(startup_test ${CMAKE_CURRENT_LIST_DIR}/startup_test.cpp)

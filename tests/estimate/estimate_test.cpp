@@ -2,6 +2,7 @@
 // a failing step leaves in the report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,90 @@ TEST(Estimate, MeshDivisorFollowsTheList) {
     EXPECT_DOUBLE_EQ(every.MeshLength, every.Perimeter * every.CourseCount);
     in.MasonrymeshIndex = 1;
     EXPECT_DOUBLE_EQ(RunEstimate(in, sink).MeshLength, every.MeshLength / 2);
+}
+
+// The start-up building (perimeter 30 m, height 3 m, net area 90 m2) and block (0.6 x 0.2 x 0.3 m,
+// 11.7 kg) under every wall thickness t and three joints j. Worked by hand from the formulas:
+//   face = 0.18 + (0.6j + 0.3j)                    j = 0.002: 0.1818   0.007: 0.1863   0.02: 0.198
+//   mortar per block = 0.12j + 0.06j + (2t-1)/(2t) * 0.18j
+//     j = 0.002: 0.00036, 0.00054, 0.0006, 0.00063, 0.000648 for t = 0.5, 1, 1.5, 2, 2.5
+//     j = 0.007: 0.00126, 0.00189, 0.0021, 0.002205, 0.002268
+//     j = 0.02:  0.0036,  0.0054,  0.006,  0.0063,   0.00648
+//   blocks = round(90 / face * 2t)     e.g. 90 / 0.1863 * 5 = 2415.46 -> 2415
+//   mortar = mortar per block * blocks, its weight 1900 times that; total = 11.7 * blocks + mortar weight
+//   wall mm = (2t-1) * j * 1000 + 2t * 200; courses = 3 / (0.3 + j); load = total / (wall mm * 30 * 10)
+//   e.g. t = 1.5, j = 0.02: 1364 blocks, 0.006 * 1364 = 8.184 m3, 15549.6 kg, 15958.8 + 15549.6 =
+//   31508.4 kg, 40 + 600 = 640 mm, 3 / 0.32 = 9.375 courses, 31508.4 / 192000 = 0.164106 kg/cm2.
+struct WallCase {
+    const char* thickness;  // as the list shows it; the report writes a point
+    const char* joint;
+    const char* jointMetres;
+    const char* blocks;
+    const char* mortar;
+    const char* mortarWeight;
+    const char* total;
+    const char* wallMm;
+    const char* courses;
+    const char* load;
+};
+
+TEST(Estimate, EveryWallThicknessWithSeveralJoints) {
+    const WallCase cases[] = {
+        {"0,5", "2", "0.002", "495", "0.178", "338.58", "6130.08", "200", "10", "0.102"},
+        {"0,5", "7", "0.007", "483", "0.609", "1156.302", "6807.402", "200", "10", "0.113"},
+        {"0,5", "20", "0.02", "455", "1.638", "3112.2", "8435.7", "200", "9", "0.141"},
+        {"1", "2", "0.002", "990", "0.535", "1015.74", "12598.74", "402", "10", "0.104"},
+        {"1", "7", "0.007", "966", "1.826", "3468.906", "14771.106", "407", "10", "0.121"},
+        {"1", "20", "0.02", "909", "4.909", "9326.34", "19961.64", "420", "9", "0.158"},
+        {"1,5", "2", "0.002", "1485", "0.891", "1692.9", "19067.4", "604", "10", "0.105"},
+        {"1,5", "7", "0.007", "1449", "3.043", "5781.51", "22734.81", "614", "10", "0.123"},
+        {"1,5", "20", "0.02", "1364", "8.184", "15549.6", "31508.4", "640", "9", "0.164"},
+        {"2", "2", "0.002", "1980", "1.247", "2370.06", "25536.06", "806", "10", "0.106"},
+        {"2", "7", "0.007", "1932", "4.26", "8094.114", "30698.514", "821", "10", "0.125"},
+        {"2", "20", "0.02", "1818", "11.453", "21761.46", "43032.06", "860", "9", "0.167"},
+        {"2,5", "2", "0.002", "2475", "1.604", "3047.22", "32004.72", "1008", "10", "0.106"},
+        {"2,5", "7", "0.007", "2415", "5.477", "10406.718", "38662.218", "1028", "10", "0.125"},
+        {"2,5", "20", "0.02", "2273", "14.729", "27985.176", "54579.276", "1080", "9", "0.168"},
+    };
+    for (const auto& c : cases) {
+        EstimateInputs in;
+        in.WallThickness = c.thickness;
+        in.SolutionThickness = c.joint;
+        const Lines got = Report(in);
+        ASSERT_EQ(got.size(), 27u) << c.thickness << " / " << c.joint;
+        std::string shown = c.thickness;
+        std::replace(shown.begin(), shown.end(), ',', '.');
+        const Lines expected = {
+            "Толщина стен: " + shown + " бл.",
+            std::string("Толщина раствора в кладке: ") + c.jointMetres + " м",
+            std::string("Общее количество блоков: ") + c.blocks + " шт",
+            std::string("Общее количество раствора: ") + c.mortar + " м3",
+            std::string("Общий вес раствора: ") + c.mortarWeight + " кг",
+            std::string("Общий вес: ") + c.total + " кг",
+            std::string("Толщина стены: ") + c.wallMm + " мм",
+            std::string("Количество рядов с учетом швов: ") + c.courses + " шт",
+            std::string("Нагрузка на фундамент от стен: ") + c.load + " кг/см2",
+        };
+        EXPECT_EQ((Lines{got[6], got[7], got[9], got[16], got[17], got[19], got[21], got[22], got[25]}),
+                  expected)
+            << "wall " << c.thickness << ", joint " << c.joint;
+    }
+}
+
+// Perimeter 30 m times 3 / 0.31 = 9.67741935 courses is 290.3225806 m of mesh for every course; the
+// list's item i lays it every (i + 1)th course.
+TEST(Estimate, MeshLengthForEveryListItem) {
+    const char* const expected[] = {"290.32", "145.16", "96.77", "72.58", "58.06", "48.39"};
+    for (int item = 0; item < 6; ++item) {
+        EstimateInputs in;
+        in.MasonrymeshIndex = item;
+        const Lines got = Report(in);
+        ASSERT_EQ(got.size(), 27u);
+        EXPECT_EQ(got[23], std::string("Количество кладочной сетки: ") + expected[item] + " м")
+            << "item " << item;
+        EXPECT_EQ(got[22], "Количество рядов с учетом швов: 10 шт");
+        EXPECT_EQ(got[24], "Оптимальная высота стен: 3000 мм");
+    }
 }
 
 TEST(Estimate, BlockSizesShowAllTheirDigitsInMetres) {

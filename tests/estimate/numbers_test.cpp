@@ -4,7 +4,10 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <locale>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "estimate/numbers.h"
 #include "platform/exception.h"
@@ -104,9 +107,6 @@ TEST(RoundHalfAway, HalvesGoAwayFromZero) {
         {2.5L, 0, "3"},
         {-2.5L, 0, "-3"},
         {12.5L, 0, "13"},
-        {0.125, -2, "0.13"},
-        {-0.125, -2, "-0.13"},
-        {0.0625, -3, "0.063"},
         {2.355, -2, "2.35"},  // the double nearest 2.355 lies just below the half
         {0.004, -2, "0"},
         {-0.004, -2, "0"},
@@ -143,10 +143,16 @@ TEST(RoundHalfAway, FailsBeyondTheSigned64BitRange) {
 }
 
 TEST(RoundHalfAway, FactorIsFormedInExtendedPrecision) {
-    // 1/100 in extended times 12291 writes as 122.91; the double nearest 0.01 would not matter for the
-    // text, but the quotient must reach the half exactly: 0.125 / (1/100) is 12.5 in extended.
-    EXPECT_EQ(FormatNumber(RoundHalfAway(122.91, -2)), "122.91");
-    EXPECT_EQ(FormatNumber(RoundHalfAway(1.005, -2)), "1");  // 1.005 is stored as 1.00499999...
+    // Binary fractions on a decimal half. 1/100 formed in extended precision brings 0.125 / f to 12.5
+    // and so up to 13; the double nearest 0.01 lies above 0.01, the quotient comes out at
+    // 12.49999999999999974 and the result at 0.12. Likewise 0.0625 / (double 0.001) is 62.4999...
+    const RoundCase cases[] = {
+        {0.125, -2, "0.13"}, {-0.125, -2, "-0.13"}, {0.375, -2, "0.38"},
+        {0.875, -2, "0.88"}, {0.0625, -3, "0.063"}, {-0.0625, -3, "-0.063"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatNumber(RoundHalfAway(c.value, c.digit)), c.text)
+            << static_cast<double>(c.value) << " at " << c.digit;
 }
 
 struct FormatCase {
@@ -200,14 +206,24 @@ TEST(FormatNumber, RoundsTheEighteenDigitFormNotTheValue) {
 }
 
 TEST(FormatNumber, IgnoresTheLocale) {
-    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = previous ? previous : "C";
+    const std::locale saved;
+    int withComma = 0;
     for (const char* name : {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
-        if (!std::setlocale(LC_NUMERIC, name)) continue;
+        try {
+            std::locale::global(std::locale(name));  // the C locale follows
+        } catch (const std::runtime_error&) {
+            continue;
+        }
+        // Only a locale that writes a decimal comma can show anything.
+        if (std::string_view(std::localeconv()->decimal_point) != ",") continue;
+        ++withComma;
         EXPECT_EQ(FormatNumber(3.75), "3.75") << name;
         EXPECT_EQ(FormatNumber(1.5e-7), "1.5E-7") << name;
+        EXPECT_EQ(FormatNumber(RoundHalfAway(1234567.891, -2)), "1234567.89") << name;
     }
-    std::setlocale(LC_NUMERIC, saved.c_str());
+    std::locale::global(saved);
+    if (withComma == 0)
+        GTEST_SKIP() << "no locale with a decimal comma is installed (the test stages make ru_RU.UTF-8)";
 }
 
 }  // namespace

@@ -29,30 +29,9 @@ QStringList ToolReport(const QString& inputFile) {
 class FormCalcCalcTest : public uitest::FormTest {
     Q_OBJECT
 
-  private:
-    // The worked example, typed in as the user would (cli/examples/worked.txt holds the same values).
-    void TypeWorkedExample() {
-        uitest::Type(form->Edit_b, QStringLiteral("10"));
-        uitest::Type(form->Edit_a, QStringLiteral("8"));
-        uitest::Type(form->Edit_h, QStringLiteral("3"));
-        uitest::Type(form->CSpinEdit_FrontCount, QStringLiteral("2"));
-        uitest::Type(form->Edit_FrontWidth, QStringLiteral("8"));
-        uitest::Type(form->Edit_FrontLong, QStringLiteral("3"));
-        uitest::Type(form->CSpinEdit_WindowCount, QStringLiteral("4"));
-        uitest::Type(form->Edit_WindowHeight, QStringLiteral("1,2"));
-        uitest::Type(form->Edit_WindowWidth, QStringLiteral("1.5"));
-        uitest::Type(form->CSpinEdit_DoorCount, QStringLiteral("1"));
-        uitest::Type(form->Edit_DoorHeight, QStringLiteral("2.1"));
-        uitest::Type(form->Edit_DoorWidth, QStringLiteral("0,9"));
-        uitest::Type(form->Edit_BrickWeight, QStringLiteral("15,6"));
-        uitest::Type(form->Edit_BrickPrice, QStringLiteral("120"));
-        uitest::Choose(form->ComboBox_WallThickness, 1);
-        uitest::Choose(form->ComboBox_Masonrymesh, 2);
-    }
-
   private slots:
     void workedExampleByEnter() {
-        TypeWorkedExample();
+        uitest::TypeWorkedExample(form);
         form->Edit_DoorWidth->setFocus(Qt::TabFocusReason);
         QTest::keyClick(form->Edit_DoorWidth, Qt::Key_Return);
         const QStringList report = uitest::ReportLines(form);

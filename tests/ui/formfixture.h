@@ -119,6 +119,26 @@ inline void Tick(QAbstractButton* box, bool ticked) {
     if (box->isChecked() != ticked) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
 }
 
+// The worked example, typed in as the user would (cli/examples/worked.txt holds the same values).
+inline void TypeWorkedExample(TFormCalc* form) {
+    Type(form->Edit_b, QStringLiteral("10"));
+    Type(form->Edit_a, QStringLiteral("8"));
+    Type(form->Edit_h, QStringLiteral("3"));
+    Type(form->CSpinEdit_FrontCount, QStringLiteral("2"));
+    Type(form->Edit_FrontWidth, QStringLiteral("8"));
+    Type(form->Edit_FrontLong, QStringLiteral("3"));
+    Type(form->CSpinEdit_WindowCount, QStringLiteral("4"));
+    Type(form->Edit_WindowHeight, QStringLiteral("1,2"));
+    Type(form->Edit_WindowWidth, QStringLiteral("1.5"));
+    Type(form->CSpinEdit_DoorCount, QStringLiteral("1"));
+    Type(form->Edit_DoorHeight, QStringLiteral("2.1"));
+    Type(form->Edit_DoorWidth, QStringLiteral("0,9"));
+    Type(form->Edit_BrickWeight, QStringLiteral("15,6"));
+    Type(form->Edit_BrickPrice, QStringLiteral("120"));
+    Choose(form->ComboBox_WallThickness, 1);
+    Choose(form->ComboBox_Masonrymesh, 2);
+}
+
 // The report as lines; an empty report has none.
 inline QStringList ReportLines(const TFormCalc* form) {
     const QString text = form->RichEdit->toPlainText();
