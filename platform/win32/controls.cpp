@@ -1,0 +1,348 @@
+// The leaf controls: label, edit, owner-drawn combo box, check box, bevel, button and the count field.
+#include "platform/controls.h"
+
+// windows.h comes before the headers that build on it.
+// clang-format off
+#include <windows.h>
+#include <commctrl.h>
+// clang-format on
+
+#include <cstdint>
+
+#include "platform/countfield.h"
+#include "platform/win32/winutil.h"
+
+namespace platform {
+
+// Label ---------------------------------------------------------------------------------------------
+
+TLabel::TLabel(TWinControl* parent) : TControl(parent) {
+    CreateHandle(WC_STATICW, WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0, L"");
+    SetWindowSubclass(hwnd_, &TLabel::LabelProc, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+void TLabel::SetCaption(const std::string& caption) {
+    WriteText(caption);
+    FitText();
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    FitText();
+}
+
+void TLabel::SetColor(TColor color) {
+    textColor_ = color == TColor::clBlue ? RGB(0, 0, 255) : CLR_INVALID;
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void TLabel::SetFont(const TFont& font) {
+    TControl::SetFont(font);
+    FitText();
+}
+
+void TLabel::ConstrainSize(int& width, int& height) {
+    if (!autoSize_) return;
+    const SIZE size = win32::TextExtent(font_, win32::Wide(ReadText()));
+    width = size.cx;
+    height = size.cy;
+}
+
+void TLabel::FitText() { SetBounds(left_, top_, width_, height_); }
+
+void TLabel::Command(WORD code) {
+    if (code == STN_CLICKED) Fire(OnClick, this);
+}
+
+HBRUSH TLabel::ControlColor(HDC dc) {
+    SetBkMode(dc, TRANSPARENT);
+    return TControl::ControlColor(dc);
+}
+
+LRESULT CALLBACK TLabel::LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                   DWORD_PTR data) {
+    auto* self = reinterpret_cast<TLabel*>(data);
+    if (message == WM_SETCURSOR && self->cursor_ == TCursor::crHandPoint) {
+        ::SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        return TRUE;
+    }
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(window, &TLabel::LabelProc, 0);
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+// Edit ----------------------------------------------------------------------------------------------
+
+TEdit::TEdit(TWinControl* parent) : TControl(parent) {
+    CreateHandle(WC_EDITW, WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, L"");
+    SendMessageW(hwnd_, EM_SETLIMITTEXT, 0, 0);  // no length limit
+}
+
+// Combo box -----------------------------------------------------------------------------------------
+
+TComboBox::TComboBox(TWinControl* parent) : TControl(parent) {
+    CreateHandle(
+        WC_COMBOBOXW,
+        WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 0,
+        L"");
+    SetItemHeight(13);
+    SendMessageW(hwnd_, CB_SETMINVISIBLE, 8, 0);
+}
+
+void TComboBox::SetItemHeight(int height) {
+    itemHeight_ = height;
+    SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), height);
+    SendMessageW(hwnd_, CB_SETITEMHEIGHT, 0, height);
+    PlaceWindow();
+}
+
+// The window's height is the closed control and the list dropped below it, eight rows.
+void TComboBox::PlaceWindow() {
+    const int offset = parent_ ? parent_->ScrollOffset() : 0;
+    SetWindowPos(hwnd_, nullptr, left_, top_ - offset, width_, height_ + 8 * itemHeight_ + 2,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TComboBox::ClearItems() { SendMessageW(hwnd_, CB_RESETCONTENT, 0, 0); }
+
+void TComboBox::AddItem(const std::string& item) {
+    SendMessageW(hwnd_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(win32::Wide(item).c_str()));
+}
+
+int TComboBox::ItemCount() const { return static_cast<int>(SendMessageW(hwnd_, CB_GETCOUNT, 0, 0)); }
+
+int TComboBox::ItemIndex() const { return static_cast<int>(SendMessageW(hwnd_, CB_GETCURSEL, 0, 0)); }
+
+void TComboBox::SetItemIndex(int index) { SendMessageW(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(index), 0); }
+
+std::string TComboBox::ItemText(int index) const {
+    const LRESULT length = SendMessageW(hwnd_, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (length == CB_ERR) return {};
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    SendMessageW(hwnd_, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(length));
+    return win32::Utf8(text);
+}
+
+std::string TComboBox::Text() const {
+    const int index = ItemIndex();
+    return index < 0 ? std::string() : ItemText(index);
+}
+
+void TComboBox::Command(WORD code) {
+    if (code == CBN_SELCHANGE) Fire(OnChange, this);
+}
+
+bool TComboBox::KeepsEnter() const { return SendMessageW(hwnd_, CB_GETDROPPEDSTATE, 0, 0) != 0; }
+
+void TComboBox::DrawItem(const DRAWITEMSTRUCT* item) {
+    const bool selected = (item->itemState & ODS_SELECTED) != 0;
+    const bool disabled = (item->itemState & ODS_DISABLED) != 0;
+    HDC dc = item->hDC;
+    RECT rect = item->rcItem;
+    FillRect(dc, &rect,
+             GetSysColorBrush(disabled   ? COLOR_BTNFACE
+                              : selected ? COLOR_HIGHLIGHT
+                                         : COLOR_WINDOW));
+    if (item->itemID != static_cast<UINT>(-1)) {
+        const std::wstring text = win32::Wide(ItemText(static_cast<int>(item->itemID)));
+        HGDIOBJ old = SelectObject(dc, font_);
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, GetSysColor(disabled   ? COLOR_GRAYTEXT
+                                     : selected ? COLOR_HIGHLIGHTTEXT
+                                                : COLOR_WINDOWTEXT));
+        RECT textRect = rect;
+        textRect.left += 2;
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textRect,
+                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        SelectObject(dc, old);
+    }
+    if ((item->itemState & ODS_FOCUS) && !(item->itemState & ODS_NOFOCUSRECT)) DrawFocusRect(dc, &rect);
+}
+
+// Check box -----------------------------------------------------------------------------------------
+
+TCheckBox::TCheckBox(TWinControl* parent) : TControl(parent) {
+    CreateHandle(WC_BUTTONW, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 0, L"");
+}
+
+bool TCheckBox::Checked() const { return SendMessageW(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void TCheckBox::SetChecked(bool checked) {
+    SendMessageW(hwnd_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (checked == last_) return;
+    last_ = checked;
+    Fire(OnClick, this);
+}
+
+void TCheckBox::Command(WORD code) {
+    if (code != BN_CLICKED) return;
+    const bool checked = Checked();
+    if (checked == last_) return;
+    last_ = checked;
+    Fire(OnClick, this);
+}
+
+// Bevel ---------------------------------------------------------------------------------------------
+
+TBevel::TBevel(TWinControl* parent) : TControl(parent) {
+    CreateHandle(WC_STATICW, WS_VISIBLE | SS_ETCHEDHORZ, 0, L"");
+}
+
+// Button --------------------------------------------------------------------------------------------
+
+TButton::TButton(TWinControl* parent) : TControl(parent) {
+    CreateHandle(WC_BUTTONW, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, L"");
+}
+
+void TButton::SetDefault(bool isDefault) {
+    default_ = isDefault;
+    SendMessageW(hwnd_, BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+    TControl* top = this;
+    while (top->Parent()) top = top->Parent();
+    if (auto* form = dynamic_cast<TForm*>(top)) {
+        if (isDefault)
+            form->defaultButton_ = this;
+        else if (form->defaultButton_ == this)
+            form->defaultButton_ = nullptr;
+    }
+}
+
+void TButton::Click() {
+    if (Enabled()) Fire(OnClick, this);
+}
+
+void TButton::Command(WORD code) {
+    if (code == BN_CLICKED) Fire(OnClick, this);
+}
+
+// Count field ---------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kArrowWidth = 16;
+
+}  // namespace
+
+TCSpinEdit::TCSpinEdit(TWinControl* parent) : TControl(parent) {
+    CreateHandle(WC_EDITW, WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
+                 L"0");
+    SendMessageW(hwnd_, EM_SETLIMITTEXT, 0, 0);
+    SendMessageW(hwnd_, EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, kArrowWidth + 1));
+    updown_ = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE, 0, 0, kArrowWidth, height_, hwnd_,
+                              nullptr, GetModuleHandleW(nullptr), nullptr);
+    // The arrows never reach a limit of their own: every step is cancelled and done by StepBy.
+    SendMessageW(updown_, UDM_SETRANGE32, static_cast<WPARAM>(INT32_MIN + 1), INT32_MAX);
+    SendMessageW(updown_, UDM_SETPOS32, 0, 0);
+    SetWindowSubclass(hwnd_, &TCSpinEdit::EditProc, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+void TCSpinEdit::PlaceWindow() {
+    TControl::PlaceWindow();
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    SetWindowPos(updown_, nullptr, client.right - kArrowWidth, 0, kArrowWidth, client.bottom,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TCSpinEdit::SetEnabled(bool enabled) {
+    TControl::SetEnabled(enabled);
+    EnableWindow(updown_, enabled);
+}
+
+// Like an edit control given a new text, the caret goes back to the start.
+void TCSpinEdit::SetText(const std::string& text) {
+    WriteText(text);
+    SendMessageW(hwnd_, EM_SETSEL, 0, 0);
+}
+
+int TCSpinEdit::Value() {
+    if (const auto count = ParseCount(Text())) return *count;
+    SetText("0");
+    return 0;
+}
+
+void TCSpinEdit::StepBy(int steps) {
+    std::int64_t value = Value() + static_cast<std::int64_t>(steps) * increment_;
+    if (value > maxValue_) value = maxValue_;
+    if (value < minValue_) value = minValue_;
+    SetText(std::to_string(value));
+}
+
+void TCSpinEdit::Leave() {
+    const int value = Value();
+    if (value < minValue_)
+        SetText(std::to_string(minValue_));
+    else if (value > maxValue_)
+        SetText(std::to_string(maxValue_));
+}
+
+void TCSpinEdit::Command(WORD code) {
+    if (code == EN_CHANGE) Fire(OnChange, this);
+}
+
+LRESULT CALLBACK TCSpinEdit::EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                      DWORD_PTR data) {
+    auto* self = reinterpret_cast<TCSpinEdit*>(data);
+    // Nothing may unwind through Windows: the steps' own errors go to the error box as a handler's do.
+    auto guarded = [](auto&& step) {
+        try {
+            step();
+        } catch (...) {
+            HandleCurrentError();
+        }
+    };
+    switch (message) {
+        case WM_KEYDOWN:
+            if (wParam == VK_UP || wParam == VK_DOWN) {
+                guarded([&] { self->StepBy(wParam == VK_UP ? 1 : -1); });
+                return 0;
+            }
+            if (wParam == VK_RETURN) return 0;  // Enter stays here
+            break;
+        case WM_CHAR:
+            if (wParam == L'\r' || wParam == L'\n') return 0;
+            break;
+        case WM_KILLFOCUS: {
+            const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+            // Another application or a message box taking the focus is not leaving the field.
+            const auto next = reinterpret_cast<HWND>(wParam);
+            HWND root = GetAncestor(window, GA_ROOT);
+            if (next && next != window && (next == root || IsChild(root, next)))
+                guarded([&] { self->Leave(); });
+            return result;
+        }
+        case WM_SIZE:
+            SetWindowPos(self->updown_, nullptr, LOWORD(lParam) - kArrowWidth, 0, kArrowWidth, HIWORD(lParam),
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            break;
+        case WM_NOTIFY: {
+            const auto* header = reinterpret_cast<NMHDR*>(lParam);
+            if (header->hwndFrom == self->updown_ && header->code == UDN_DELTAPOS) {
+                const auto* change = reinterpret_cast<const NMUPDOWN*>(lParam);
+                if (GetFocus() != window) ::SetFocus(window);
+                guarded([&] { self->StepBy(change->iDelta > 0 ? 1 : -1); });
+                return 1;  // the arrows keep their own position
+            }
+            break;
+        }
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(window, &TCSpinEdit::EditProc, 0);
+            return DefSubclassProc(window, message, wParam, lParam);
+    }
+    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    // The edit draws its text straight away, over the arrows inside its edge: they are drawn again.
+    switch (message) {
+        case WM_PAINT:
+        case WM_CHAR:
+        case WM_KEYDOWN:
+        case WM_SETFOCUS:
+        case WM_SETTEXT:
+        case WM_LBUTTONDOWN:
+        case WM_MOUSEMOVE:
+            RedrawWindow(self->updown_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            break;
+    }
+    return result;
+}
+
+}  // namespace platform

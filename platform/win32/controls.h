@@ -1,0 +1,398 @@
+// The class library on Win32: one small class per control kind over a common window base, each a real
+// standard control (edit, owner-drawn fixed combo box, button, rich edit, up-down) or a plain container.
+// Included by platform/controls.h, which declares TObject, TNotifyEvent, TAlign, TFont and friends.
+#pragma once
+
+#include <windows.h>
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/exception.h"
+
+namespace platform {
+
+// The common window base: owns its HWND, knows its parent, place, font and hint, and takes the
+// notifications its parent reflects back to it.
+class TControl : public TObject {
+  public:
+    explicit TControl(TWinControl* parent);
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+    ~TControl() override;
+
+    const std::string& Name() const { return name_; }
+    void SetName(const std::string& name);
+
+    HWND Handle() const { return hwnd_; }
+    TWinControl* Parent() const { return parent_; }
+
+    void SetBounds(int left, int top, int width, int height);
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
+
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign align);
+
+    bool Enabled() const;
+    virtual void SetEnabled(bool enabled);
+
+    const std::string& Hint() const { return hint_; }
+    void SetHint(const std::string& hint);
+
+    virtual void SetFont(const TFont& font);
+    void SetCursor(TCursor cursor) { cursor_ = cursor; }
+
+    bool Focused() const;
+    void SetFocus();
+
+    // Messages the parent reflects: WM_COMMAND codes, WM_NOTIFY, owner drawing, colours.
+    virtual void Command(WORD code) { (void)code; }
+    virtual void DrawItem(const DRAWITEMSTRUCT* item) { (void)item; }
+    virtual HBRUSH ControlColor(HDC dc);
+    // The window that holds the keyboard focus for this control.
+    virtual HWND FocusWindow() const { return hwnd_; }
+    // Whether Enter stays in this control instead of pressing the default button.
+    virtual bool KeepsEnter() const { return false; }
+
+    static TControl* FromHandle(HWND window);
+
+  protected:
+    TControl(TWinControl* parent, bool container);
+    // Creates the window at the control's place inside the parent's client area with the form's font.
+    void CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle, const std::wstring& text);
+    // Moves the window to where its bounds put it, the parent's scroll offset applied.
+    virtual void PlaceWindow();
+    // A control with a size of its own (a label sized to its text) puts it in here.
+    virtual void ConstrainSize(int& width, int& height) {
+        (void)width;
+        (void)height;
+    }
+    virtual void Resized() {}
+    std::string ReadText() const;
+    void WriteText(const std::string& text);
+
+    HWND hwnd_ = nullptr;
+    HFONT font_ = nullptr;
+    TWinControl* parent_;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    TAlign align_ = TAlign::alNone;
+    TCursor cursor_ = TCursor::crDefault;
+    COLORREF textColor_ = CLR_INVALID;
+    std::string hint_;
+    std::string name_;
+
+    friend class TWinControl;
+    friend class TScrollBox;
+    friend class TForm;
+};
+
+// A control that holds others: a plain window of our own class that lays out aligned children, reflects
+// the children's notifications back to them and paints in the button-face colour. It owns its children.
+class TWinControl : public TControl {
+  public:
+    ~TWinControl() override;
+    const std::vector<TControl*>& Controls() const { return children_; }
+    void SetPadding(int left, int top, int right, int bottom);
+    // Places the aligned children again: alTop stacked from the top in creation order, alLeft, then alClient.
+    virtual void Realign();
+    virtual int ScrollOffset() const { return 0; }
+
+  protected:
+    explicit TWinControl(TWinControl* parent);
+    void CreateContainer(DWORD style, DWORD exStyle, const std::wstring& text);
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static const wchar_t* ContainerClass();
+    void Resized() override { Realign(); }
+    // A child's window was just made.
+    virtual void ChildCreated() {}
+    RECT padding_{0, 0, 0, 0};
+    bool aligning_ = false;  // set while Realign places the children
+
+  private:
+    friend class TControl;
+    std::vector<TControl*> children_;
+};
+
+class TForm : public TWinControl {
+  public:
+    explicit TForm(TObject* owner);
+
+    std::string Caption() const { return ReadText(); }
+    void SetCaption(const std::string& caption) { WriteText(caption); }
+
+    void SetClientSize(int width, int height);
+    void SetPosition(int left, int top);
+    void SetColor(TColor color) { (void)color; }  // the container class paints the button face
+    void SetTabChain(std::vector<TControl*> chain) { tabChain_ = std::move(chain); }
+
+    TNotifyEvent OnCreate;
+
+    // Shows the form for the first time: maximised or minimised when the process's show command says
+    // so, otherwise at its designed place.
+    void ShowFirst(int showCommand);
+
+    // Keyboard handling before dispatch: Tab walks the tab chain, Enter presses the default button.
+    // True when the message was used up.
+    bool PreTranslate(const MSG& message);
+
+    class TButton* DefaultButton() const {
+        return defaultButton_;
+    }
+
+  protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void PlaceWindow() override;
+
+  private:
+    friend class TButton;
+    void FocusNext(bool backwards);
+    std::vector<TControl*> tabChain_;
+    TButton* defaultButton_ = nullptr;
+    HWND lastFocus_ = nullptr;
+};
+
+class TScrollBox : public TWinControl {
+  public:
+    explicit TScrollBox(TWinControl* parent);
+    void SetHorzScrollBarVisible(bool visible) { (void)visible; }  // the bands always fit its width
+    void Realign() override;
+    int ScrollOffset() const override { return position_; }
+    // Scrolls so that `control`, somewhere inside this box, is wholly in view.
+    void ScrollInView(TControl* control);
+
+  protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  private:
+    void ScrollTo(int position);
+    int position_ = 0;
+    int range_ = 0;
+};
+
+class TGroupBox : public TWinControl {
+  public:
+    explicit TGroupBox(TWinControl* parent);
+    std::string Caption() const { return ReadText(); }
+    void SetCaption(const std::string& caption);
+    void SetFont(const TFont& font) override;
+
+  protected:
+    void PlaceWindow() override;
+    void ChildCreated() override;
+
+  private:
+    HWND frame_ = nullptr;  // the BS_GROUPBOX button that draws the frame and caption
+};
+
+class TPanel : public TWinControl {
+  public:
+    explicit TPanel(TWinControl* parent);
+};
+
+class TLabel : public TControl {
+  public:
+    explicit TLabel(TWinControl* parent);
+    std::string Caption() const { return ReadText(); }
+    void SetCaption(const std::string& caption);
+    void SetAutoSize(bool autoSize);
+    void SetFocusControl(TControl* field) { focusControl_ = field; }
+    void SetColor(TColor color);
+    void SetFont(const TFont& font) override;
+
+    TNotifyEvent OnClick;
+
+    void Command(WORD code) override;
+    HBRUSH ControlColor(HDC dc) override;
+
+  protected:
+    void ConstrainSize(int& width, int& height) override;
+
+  private:
+    static LRESULT CALLBACK LabelProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    void FitText();
+    bool autoSize_ = true;
+    TControl* focusControl_ = nullptr;
+};
+
+class TEdit : public TControl {
+  public:
+    explicit TEdit(TWinControl* parent);
+    std::string Text() const { return ReadText(); }
+    void SetText(const std::string& text) { WriteText(text); }
+};
+
+class TComboBox : public TControl {
+  public:
+    explicit TComboBox(TWinControl* parent);
+    std::string Text() const;
+    int ItemIndex() const;
+    void SetItemIndex(int index);  // from the program: raises no OnChange
+    int ItemCount() const;
+    std::string ItemText(int index) const;
+    void ClearItems();
+    void AddItem(const std::string& item);
+    void SetItemHeight(int height);
+
+    TNotifyEvent OnChange;
+
+    void Command(WORD code) override;
+    void DrawItem(const DRAWITEMSTRUCT* item) override;
+    bool KeepsEnter() const override;
+
+  protected:
+    void PlaceWindow() override;
+
+  private:
+    int itemHeight_ = 13;
+};
+
+class TCheckBox : public TControl {
+  public:
+    explicit TCheckBox(TWinControl* parent);
+    std::string Caption() const { return ReadText(); }
+    void SetCaption(const std::string& caption) { WriteText(caption); }
+    bool Checked() const;
+    void SetChecked(bool checked);  // raises OnClick when the tick changes
+
+    TNotifyEvent OnClick;
+
+    void Command(WORD code) override;
+
+  private:
+    bool last_ = false;
+};
+
+class TBevel : public TControl {
+  public:
+    explicit TBevel(TWinControl* parent);
+};
+
+class TButton : public TControl {
+  public:
+    explicit TButton(TWinControl* parent);
+    std::string Caption() const { return ReadText(); }
+    void SetCaption(const std::string& caption) { WriteText(caption); }
+    void SetDefault(bool isDefault);
+    bool Default() const { return default_; }
+    void Click();
+
+    TNotifyEvent OnClick;
+
+    void Command(WORD code) override;
+
+  private:
+    bool default_ = false;
+};
+
+class TRichEdit : public TControl {
+  public:
+    explicit TRichEdit(TWinControl* parent);
+    void Clear();
+    void AddLine(const std::string& line);
+    std::vector<std::string> Lines() const;
+    // The whole text as one job named `documentName` on the default printer, page after page over the
+    // printable area, no dialog. Throws Exception when there is no default printer or the job fails.
+    void Print(const std::string& documentName);
+    void SetFont(const TFont& font) override;
+    bool KeepsEnter() const override { return true; }
+
+  private:
+    // Lays the lines out on the printer page after page, word-wrapped at `width`; false when the
+    // printer refuses a page.
+    bool PrintLines(HDC dc, int width, int height) const;
+    int lines_ = 0;
+};
+
+// The count field: an edit that takes any text, with an up-down control inside its right edge.
+class TCSpinEdit : public TControl {
+  public:
+    explicit TCSpinEdit(TWinControl* parent);
+    std::string Text() const { return ReadText(); }
+    void SetText(const std::string& text);
+    void SetMinValue(int value) { minValue_ = value; }
+    void SetMaxValue(int value) { maxValue_ = value; }
+    void SetIncrement(int value) { increment_ = value; }
+
+    // The count as typed, never clamped; an unreadable text becomes "0" first (OnChange fires, nested).
+    int Value();
+    // One step of the arrows: from the current count by n * Increment, clamped to MinValue..MaxValue.
+    void StepBy(int steps);
+
+    TNotifyEvent OnChange;
+
+    void SetEnabled(bool enabled) override;
+    void Command(WORD code) override;
+    bool KeepsEnter() const override { return true; }
+
+  protected:
+    void PlaceWindow() override;
+
+  private:
+    static LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    void Leave();
+    HWND updown_ = nullptr;
+    int minValue_ = 0, maxValue_ = 9999, increment_ = 1;
+};
+
+// The application object: start-up steps, the main form, the message loop, hint timing, error box.
+// The command line is not read; the show command comes from the process's start-up information.
+class TApplication {
+  public:
+    TApplication(int& argc, char** argv);
+    ~TApplication();
+
+    void Initialize();
+    template <class Form>
+    void CreateForm(Form*& reference);
+    void Run();
+
+    void HandleException(std::exception_ptr error);
+    void ShowException(const Exception& error);
+
+    std::string Title() const;
+    std::string ExeName() const;
+    TForm* MainForm() const { return mainForm_; }
+    HICON Icon() const { return icon_; }
+
+    bool MainFormOnTaskBar = false;
+    int HintPause = 500;       // ms before a hint shows
+    int HintHidePause = 2500;  // ms a hint stays shown
+
+    // The tooltip window that shows the hints of `form`'s controls, made on first use, with the
+    // current hint times.
+    HWND HintWindow(TForm* form);
+
+  private:
+    void FormCreated(TForm* form);
+    HINSTANCE instance_;
+    int showCommand_;
+    HICON icon_ = nullptr;
+    TForm* mainForm_ = nullptr;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    HWND hints_ = nullptr;
+};
+
+template <class Form>
+void TApplication::CreateForm(Form*& reference) {
+    // Storage first, so that code run by the constructor finds the form through the reference.
+    void* storage = ::operator new(sizeof(Form));
+    reference = static_cast<Form*>(storage);
+    try {
+        ::new (storage) Form(nullptr);
+    } catch (...) {
+        reference = nullptr;
+        ::operator delete(storage);
+        throw;
+    }
+    forms_.emplace_back(reference);
+    FormCreated(reference);
+}
+
+}  // namespace platform

@@ -1,0 +1,283 @@
+// The form and the scroll box: the top-level window with its keyboard rules, and the scrolling panel.
+// windows.h comes before the headers that build on it.
+// clang-format off
+#include <windows.h>
+#include <commctrl.h>
+// clang-format on
+
+#include <algorithm>
+
+#include "platform/controls.h"
+#include "platform/placement.h"
+#include "platform/win32/winutil.h"
+
+namespace platform {
+
+namespace {
+
+constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD kFormExStyle = WS_EX_CONTROLPARENT | WS_EX_APPWINDOW;
+
+TScrollBox* EnclosingScrollBox(TControl* control) {
+    for (TWinControl* up = control->Parent(); up; up = up->Parent()) {
+        if (auto* box = dynamic_cast<TScrollBox*>(up)) return box;
+    }
+    return nullptr;
+}
+
+// The control whose window (or inner window) has the keyboard focus.
+TControl* FocusedControl() {
+    for (HWND window = GetFocus(); window; window = GetParent(window)) {
+        if (TControl* control = TControl::FromHandle(window)) return control;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TForm::TForm(TObject*) : TWinControl(nullptr) {
+    CreateHandle(ContainerClass(), kFormStyle, kFormExStyle, L"");
+    left_ = top_ = CW_USEDEFAULT;
+}
+
+void TForm::SetClientSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+    PlaceWindow();
+}
+
+void TForm::SetPosition(int left, int top) {
+    left_ = left;
+    top_ = top;
+    PlaceWindow();
+}
+
+void TForm::PlaceWindow() {
+    RECT outer{0, 0, width_, height_};
+    AdjustWindowRectEx(&outer, kFormStyle, FALSE, kFormExStyle);
+    const int left = left_ == CW_USEDEFAULT ? 0 : left_;
+    const int top = top_ == CW_USEDEFAULT ? 0 : top_;
+    SetWindowPos(hwnd_, nullptr, left, top, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    Realign();
+}
+
+void TForm::ShowFirst(int showCommand) {
+    // Only these two show commands of the process change the first show; any other opens the form
+    // at its designed place.
+    int command = SW_SHOWNORMAL;
+    if (showCommand == SW_SHOWMAXIMIZED || showCommand == SW_SHOWMINNOACTIVE) command = showCommand;
+    // On a screen too small for the designed place the window moves the least that puts it wholly on
+    // the work area; it keeps its size.
+    RECT frame;
+    GetWindowRect(hwnd_, &frame);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoW(MonitorFromRect(&frame, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        const RECT& work = monitor.rcWork;
+        const Rect fitted =
+            FitOnScreen({frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top},
+                        {work.left, work.top, work.right - work.left, work.bottom - work.top});
+        if (fitted.left != frame.left || fitted.top != frame.top)
+            SetWindowPos(hwnd_, nullptr, fitted.left, fitted.top, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    ShowWindow(hwnd_, command);
+    UpdateWindow(hwnd_);
+    if (command != SW_SHOWMINNOACTIVE) {
+        for (TControl* stop : tabChain_) {
+            if (IsWindowEnabled(stop->Handle()) && IsWindowVisible(stop->Handle())) {
+                stop->SetFocus();
+                break;
+            }
+        }
+    }
+}
+
+void TForm::FocusNext(bool backwards) {
+    const std::vector<TControl*>& stops = tabChain_;
+    if (stops.empty()) return;
+    const auto at = std::find(stops.begin(), stops.end(), FocusedControl());
+    const int n = static_cast<int>(stops.size());
+    int i = at == stops.end() ? (backwards ? 0 : -1) : static_cast<int>(at - stops.begin());
+    for (int tried = 0; tried < n; ++tried) {
+        i = (i + (backwards ? n - 1 : 1)) % n;
+        TControl* next = stops[static_cast<std::size_t>(i)];
+        HWND window = next->Handle();
+        if (!IsWindowEnabled(window) || !IsWindowVisible(window)) continue;
+        next->SetFocus();
+        // Tabbing into a text field selects its text, as in a dialog.
+        wchar_t className[32] = {};
+        GetClassNameW(next->FocusWindow(), className, 32);
+        if (lstrcmpiW(className, WC_EDITW) == 0) SendMessageW(next->FocusWindow(), EM_SETSEL, 0, -1);
+        if (TScrollBox* box = EnclosingScrollBox(next)) box->ScrollInView(next);
+        return;
+    }
+}
+
+bool TForm::PreTranslate(const MSG& message) {
+    if (message.message != WM_KEYDOWN) return false;
+    if (message.hwnd != hwnd_ && !IsChild(hwnd_, message.hwnd)) return false;
+    const bool control = GetKeyState(VK_CONTROL) < 0, alt = GetKeyState(VK_MENU) < 0;
+    if (control || alt) return false;
+    if (message.wParam == VK_TAB) {
+        FocusNext(GetKeyState(VK_SHIFT) < 0);
+        return true;
+    }
+    if (message.wParam == VK_RETURN) {
+        TControl* focused = FocusedControl();
+        if (focused && focused->KeepsEnter()) return false;
+        // A focused push button is pressed itself, as in a dialog.
+        if (auto* button = dynamic_cast<TButton*>(focused)) {
+            button->Click();
+            return true;
+        }
+        if (defaultButton_ && defaultButton_->Enabled()) {
+            defaultButton_->Click();
+            return true;
+        }
+    }
+    return false;
+}
+
+LRESULT TForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                HWND focus = GetFocus();
+                if (focus && IsChild(hwnd_, focus)) lastFocus_ = focus;
+            } else if (lastFocus_ && IsWindow(lastFocus_) && IsChild(hwnd_, lastFocus_)) {
+                ::SetFocus(lastFocus_);
+                return 0;
+            }
+            break;
+        case WM_CLOSE:
+            DestroyWindow(hwnd_);
+            return 0;
+        case WM_DESTROY:
+            if (Application && Application->MainForm() == this) PostQuitMessage(0);
+            break;
+    }
+    return TWinControl::WindowProc(message, wParam, lParam);
+}
+
+TScrollBox::TScrollBox(TWinControl* parent) : TWinControl(parent) {
+    CreateContainer(WS_VISIBLE | WS_VSCROLL | WS_CLIPCHILDREN, 0, L"");
+}
+
+namespace {
+
+bool VertScrollBarVisible(HWND window) { return (GetWindowLongPtrW(window, GWL_STYLE) & WS_VSCROLL) != 0; }
+
+}  // namespace
+
+void TScrollBox::Realign() {
+    if (!hwnd_ || aligning_) return;
+    aligning_ = true;
+    // Twice at most: showing or hiding the scroll bar narrows or widens the client area.
+    for (int pass = 0; pass < 2; ++pass) {
+        RECT client;
+        GetClientRect(hwnd_, &client);
+        int top = padding_.top;
+        for (TControl* child : Controls()) {
+            if (child->Align() != TAlign::alTop) continue;
+            child->SetBounds(padding_.left, top, client.right - padding_.left - padding_.right,
+                             child->Height());
+            top += child->Height();
+        }
+        range_ = top + padding_.bottom;
+        for (TControl* child : Controls()) {
+            if (child->Align() == TAlign::alClient)
+                child->SetBounds(
+                    padding_.left, padding_.top,
+                    std::max(0, static_cast<int>(client.right - padding_.left - padding_.right)),
+                    std::max(0, static_cast<int>(client.bottom - padding_.top - padding_.bottom)));
+        }
+        const int page = client.bottom;
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        info.nMin = 0;
+        info.nMax = range_ > page ? range_ - 1 : 0;
+        info.nPage = range_ > page ? static_cast<UINT>(page) : 0;
+        const int maxPosition = std::max(0, range_ - page);
+        info.nPos = std::min(position_, maxPosition);
+        const bool wasVisible = VertScrollBarVisible(hwnd_);
+        SetScrollInfo(hwnd_, SB_VERT, &info, TRUE);
+        ShowScrollBar(hwnd_, SB_VERT, range_ > page);
+        if (info.nPos != position_) ScrollTo(info.nPos);
+        if (VertScrollBarVisible(hwnd_) == wasVisible) break;
+    }
+    aligning_ = false;
+}
+
+void TScrollBox::ScrollTo(int position) {
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    position = std::clamp(position, 0, std::max(0, range_ - static_cast<int>(client.bottom)));
+    if (position == position_) return;
+    position_ = position;
+    SetScrollPos(hwnd_, SB_VERT, position_, TRUE);
+    for (TControl* child : Controls()) child->PlaceWindow();
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void TScrollBox::ScrollInView(TControl* control) {
+    RECT rect;
+    GetWindowRect(control->Handle(), &rect);
+    MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&rect), 2);
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    if (rect.top < 0)
+        ScrollTo(position_ + rect.top);
+    else if (rect.bottom > client.bottom)
+        ScrollTo(position_ + (rect.bottom - client.bottom));
+}
+
+LRESULT TScrollBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_VSCROLL: {
+            SCROLLINFO info{};
+            info.cbSize = sizeof info;
+            info.fMask = SIF_ALL;
+            GetScrollInfo(hwnd_, SB_VERT, &info);
+            int position = position_;
+            switch (LOWORD(wParam)) {
+                case SB_LINEUP:
+                    position -= 13;
+                    break;
+                case SB_LINEDOWN:
+                    position += 13;
+                    break;
+                case SB_PAGEUP:
+                    position -= static_cast<int>(info.nPage);
+                    break;
+                case SB_PAGEDOWN:
+                    position += static_cast<int>(info.nPage);
+                    break;
+                case SB_THUMBTRACK:
+                case SB_THUMBPOSITION:
+                    position = info.nTrackPos;
+                    break;
+                case SB_TOP:
+                    position = 0;
+                    break;
+                case SB_BOTTOM:
+                    position = range_;
+                    break;
+            }
+            ScrollTo(position);
+            return 0;
+        }
+        case WM_MOUSEWHEEL: {
+            UINT lines = 3;
+            SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+            const int notches = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;
+            ScrollTo(position_ - notches * static_cast<int>(lines) * 13);
+            return 0;
+        }
+    }
+    return TWinControl::WindowProc(message, wParam, lParam);
+}
+
+}  // namespace platform

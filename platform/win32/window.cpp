@@ -1,0 +1,315 @@
+// The common window base and the containers: creating windows, placing them, aligned layout, and
+// reflecting notifications to the controls that sent them.
+// windows.h comes before the headers that build on it.
+// clang-format off
+#include <windows.h>
+#include <commctrl.h>
+// clang-format on
+
+#include <algorithm>
+
+#include "platform/controls.h"
+#include "platform/win32/winutil.h"
+
+namespace platform {
+
+namespace {
+
+constexpr wchar_t kObjectProperty[] = L"blockcalc.object";
+constexpr wchar_t kNameProperty[] = L"blockcalc.name";
+
+void DropName(HWND window) {
+    if (const auto atom = reinterpret_cast<UINT_PTR>(RemovePropW(window, kNameProperty)))
+        GlobalDeleteAtom(static_cast<ATOM>(atom));
+}
+
+TForm* FormOf(TControl* control) {
+    TControl* top = control;
+    while (top->Parent()) top = top->Parent();
+    return dynamic_cast<TForm*>(top);
+}
+
+}  // namespace
+
+TControl::TControl(TWinControl* parent) : TControl(parent, false) {}
+
+TControl::TControl(TWinControl* parent, bool) : parent_(parent) {
+    if (parent_) parent_->children_.push_back(this);
+}
+
+TControl::~TControl() {
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    if (hwnd_ && IsWindow(hwnd_)) {
+        RemovePropW(hwnd_, kObjectProperty);
+        DropName(hwnd_);
+        DestroyWindow(hwnd_);
+    }
+}
+
+TControl* TControl::FromHandle(HWND window) {
+    return window ? static_cast<TControl*>(GetPropW(window, kObjectProperty)) : nullptr;
+}
+
+void TControl::CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle, const std::wstring& text) {
+    HWND parentWindow = parent_ ? parent_->Handle() : nullptr;
+    if (parent_) style |= WS_CHILD | WS_CLIPSIBLINGS;
+    hwnd_ = CreateWindowExW(exStyle, className, text.c_str(), style, left_, top_, width_, height_,
+                            parentWindow, nullptr, GetModuleHandleW(nullptr), this);
+    if (!hwnd_) throw Exception("A window could not be created");
+    SetPropW(hwnd_, kObjectProperty, this);
+    if (parent_) parent_->ChildCreated();
+    font_ = win32::FormFont();
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+}
+
+// Tools outside the process (the test driver) find a control's name through a global atom on its window.
+void TControl::SetName(const std::string& name) {
+    name_ = name;
+    if (!hwnd_) return;
+    DropName(hwnd_);
+    if (name.empty()) return;
+    if (const ATOM atom = GlobalAddAtomW(win32::Wide(name).c_str()))
+        SetPropW(hwnd_, kNameProperty, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(atom)));
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    ConstrainSize(width, height);
+    const bool resized = width != width_ || height != height_;
+    const bool moved = left != left_ || top != top_;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    if (hwnd_ && (resized || moved)) PlaceWindow();
+    if (resized) Resized();
+    // An aligned control keeps the place its alignment gives it, as the class library's do.
+    if (align_ != TAlign::alNone && parent_ && !parent_->aligning_) parent_->Realign();
+}
+
+void TControl::SetAlign(TAlign align) {
+    align_ = align;
+    if (parent_) parent_->Realign();
+}
+
+void TControl::PlaceWindow() {
+    const int offset = parent_ ? parent_->ScrollOffset() : 0;
+    SetWindowPos(hwnd_, nullptr, left_, top_ - offset, width_, height_, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool TControl::Enabled() const { return hwnd_ && IsWindowEnabled(hwnd_); }
+
+void TControl::SetEnabled(bool enabled) {
+    if (hwnd_) EnableWindow(hwnd_, enabled);
+}
+
+std::string TControl::ReadText() const { return hwnd_ ? win32::WindowText(hwnd_) : std::string(); }
+
+void TControl::WriteText(const std::string& text) {
+    if (hwnd_) SetWindowTextW(hwnd_, win32::Wide(text).c_str());
+}
+
+void TControl::SetFont(const TFont& font) {
+    font_ = win32::Font(font.Name, font.Height, font.Russian);
+    if (font.Color == TColor::clBlue) textColor_ = RGB(0, 0, 255);
+    if (hwnd_) SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+}
+
+HBRUSH TControl::ControlColor(HDC dc) {
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    if (textColor_ != CLR_INVALID) SetTextColor(dc, textColor_);
+    return GetSysColorBrush(COLOR_BTNFACE);
+}
+
+void TControl::SetHint(const std::string& hint) {
+    hint_ = hint;
+    TForm* form = FormOf(this);
+    if (!Application || !form || !hwnd_) return;
+    HWND tips = Application->HintWindow(form);
+    // Every window of the control shows the hint: the count field's arrows too.
+    std::vector<HWND> windows{hwnd_};
+    for (HWND child = GetWindow(hwnd_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        windows.push_back(child);
+    std::wstring text = win32::Wide(hint);
+    // The tooltip breaks lines at CR LF.
+    for (std::size_t at = 0; (at = text.find(L'\n', at)) != std::wstring::npos; at += 2)
+        text.insert(at, 1, L'\r');
+    for (HWND window : windows) {
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = GetParent(window);
+        tool.uId = reinterpret_cast<UINT_PTR>(window);
+        SendMessageW(tips, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        if (text.empty()) continue;
+        tool.lpszText = text.data();
+        SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
+bool TControl::Focused() const { return hwnd_ && GetFocus() == FocusWindow(); }
+
+void TControl::SetFocus() {
+    if (hwnd_) ::SetFocus(FocusWindow());
+}
+
+TWinControl::TWinControl(TWinControl* parent) : TControl(parent, true) {}
+
+TWinControl::~TWinControl() {
+    // Children first, while their parent window still exists; each takes itself off the list.
+    while (!children_.empty()) delete children_.back();
+}
+
+void TWinControl::SetPadding(int left, int top, int right, int bottom) {
+    padding_ = {left, top, right, bottom};
+    Realign();
+}
+
+const wchar_t* TWinControl::ContainerClass() {
+    static const wchar_t* name = [] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = &TWinControl::ContainerProc;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.lpszClassName = L"TWinControl";
+        windowClass.hIcon = Application ? Application->Icon() : nullptr;
+        RegisterClassExW(&windowClass);
+        return L"TWinControl";
+    }();
+    return name;
+}
+
+void TWinControl::CreateContainer(DWORD style, DWORD exStyle, const std::wstring& text) {
+    CreateHandle(ContainerClass(), style, exStyle | WS_EX_CONTROLPARENT, text);
+}
+
+LRESULT CALLBACK TWinControl::ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+        auto* control = static_cast<TControl*>(create->lpCreateParams);
+        SetPropW(window, kObjectProperty, control);
+        control->hwnd_ = window;
+    }
+    auto* self = dynamic_cast<TWinControl*>(TControl::FromHandle(window));
+    if (!self) return DefWindowProcW(window, message, wParam, lParam);
+    return self->WindowProc(message, wParam, lParam);
+}
+
+LRESULT TWinControl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND:
+            if (TControl* child = FromHandle(reinterpret_cast<HWND>(lParam))) {
+                child->Command(HIWORD(wParam));
+                return 0;
+            }
+            break;
+        case WM_MEASUREITEM: {
+            // Sent while a combo box is being created, before it is known by its handle; SetItemHeight
+            // gives the real heights afterwards.
+            auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+            item->itemHeight = 13;
+            return TRUE;
+        }
+        case WM_DRAWITEM: {
+            const auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+            if (TControl* child = FromHandle(item->hwndItem)) {
+                child->DrawItem(item);
+                return TRUE;
+            }
+            break;
+        }
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+            if (TControl* child = FromHandle(reinterpret_cast<HWND>(lParam))) {
+                // A disabled or read-only edit asks too: it keeps the system's look.
+                wchar_t className[16] = {};
+                GetClassNameW(child->Handle(), className, 16);
+                if (lstrcmpiW(className, WC_EDITW) != 0)
+                    return reinterpret_cast<LRESULT>(child->ControlColor(reinterpret_cast<HDC>(wParam)));
+            }
+            break;
+        case WM_SIZE:
+            Realign();
+            break;
+    }
+    return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+void TWinControl::Realign() {
+    if (!hwnd_ || aligning_) return;
+    aligning_ = true;
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    RECT free{client.left + padding_.left, client.top + padding_.top, client.right - padding_.right,
+              client.bottom - padding_.bottom};
+    for (TControl* child : children_) {
+        switch (child->align_) {
+            case TAlign::alTop:
+                child->SetBounds(free.left, free.top, free.right - free.left, child->height_);
+                free.top += child->height_;
+                break;
+            case TAlign::alLeft:
+                child->SetBounds(free.left, free.top, child->width_, free.bottom - free.top);
+                free.left += child->width_;
+                break;
+            default:
+                break;
+        }
+    }
+    for (TControl* child : children_) {
+        if (child->align_ == TAlign::alClient)
+            child->SetBounds(free.left, free.top, std::max(0L, free.right - free.left),
+                             std::max(0L, free.bottom - free.top));
+    }
+    aligning_ = false;
+}
+
+TPanel::TPanel(TWinControl* parent) : TWinControl(parent) {
+    CreateContainer(WS_VISIBLE | WS_CLIPCHILDREN, 0, L"");
+}
+
+// The group's own background is painted under its frame: a group box button draws no background, so
+// the container does not clip its children here.
+TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent) {
+    CreateContainer(WS_VISIBLE, 0, L"");
+    frame_ = CreateWindowExW(0, WC_BUTTONW, L"", WS_CHILD | WS_VISIBLE | BS_GROUPBOX | WS_CLIPSIBLINGS, 0, 0,
+                             width_, height_, hwnd_, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+}
+
+void TGroupBox::SetCaption(const std::string& caption) {
+    WriteText(caption);
+    SetWindowTextW(frame_, win32::Wide(caption).c_str());
+}
+
+void TGroupBox::SetFont(const TFont& font) {
+    TControl::SetFont(font);
+    SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+}
+
+// New children come in below their older siblings; the frame must stay below them all.
+void TGroupBox::ChildCreated() {
+    if (frame_) SetWindowPos(frame_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void TGroupBox::PlaceWindow() {
+    TControl::PlaceWindow();
+    // The frame stays below the rows it surrounds.
+    SetWindowPos(frame_, HWND_BOTTOM, 0, 0, width_, height_, SWP_NOACTIVATE);
+    // The frame's old lower edge would stay where the group ended before.
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void HandleCurrentError() noexcept {
+    try {
+        if (Application) Application->HandleException(std::current_exception());
+    } catch (...) {
+        // Nothing may unwind through Windows; an error while reporting one is dropped.
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+// Small Win32 helpers kept out of the control classes: UTF-8/UTF-16 texts, fonts, the title rule.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace platform::win32 {
+
+std::wstring Wide(std::string_view utf8);
+std::string Utf8(std::wstring_view wide);
+
+// A window's whole text, as UTF-8.
+std::string WindowText(HWND window);
+
+// A font made once and kept for the life of the process. Height < 0: character height in pixels.
+HFONT Font(const std::string& face, int height, bool russian);
+HFONT FormFont();  // Tahoma -11, the form's font until it is given another
+
+// Width and height of `text` drawn in `font` on the screen.
+SIZE TextExtent(HFONT font, std::wstring_view text);
+
+// The executable's file name without its folder and without everything from its first "." on, every
+// character after the first in lower case.
+std::wstring TitleFromExeName(std::wstring_view path);
+
+std::wstring ExePath();
+
+}  // namespace platform::win32

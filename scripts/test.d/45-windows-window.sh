@@ -1,0 +1,59 @@
+# The window's Windows build (blockcalc.exe on Win32 controls) under Wine and Xvfb: driven with xdotool,
+# read back by a probe of ours, printing to the CUPS spooler, the site link to a stand-in browser.
+set -euo pipefail
+need_packages wine64 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 xvfb xauth xdotool xclip imagemagick \
+              poppler-utils
+spooler="$ROOT/../shared/tools/print-spooler"
+[ -r "$spooler" ] || { echo "print-spooler not found at $spooler"; exit 1; }
+
+cd "$ROOT"
+cmake --preset mingw-w64 >/dev/null
+cmake --build --preset mingw-w64 -j"$(build_jobs)"
+exe="$ROOT/build/windows/app/blockcalc.exe"
+
+# The Linux report tool to compare with and the probe, in a build of their own.
+host="$ROOT/build/windows-window-host"
+cmake -S "$ROOT" -B "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLOCKCALC_WITH_QT=OFF -DBLOCKCALC_BENCH=OFF \
+      -DBLOCKCALC_WINDOWS_WINDOW_EXE="$exe" >/dev/null
+cmake --build "$host" -j"$(build_jobs)" --target blockcalc-report windows_window_probe
+
+tmp=$(mktemp -d /tmp/blockcalc-window.XXXXXX)
+export WINEPREFIX=$tmp/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+mkdir -p "$WINEPREFIX"
+# Wine's shell hands web addresses to $BROWSER: a stand-in that records the address.
+export BROWSER=$tmp/browser SITE_RECORD=$tmp/site-record
+cat >"$BROWSER" <<SCRIPT
+#!/bin/sh
+printf '%s\n' "\$1" >"$SITE_RECORD.part" && mv "$SITE_RECORD.part" "$SITE_RECORD"
+SCRIPT
+chmod +x "$BROWSER"
+cleanup() {
+    /usr/lib/wine/wineserver64 -k 2>/dev/null || true
+    [ ! -e "$tmp/spooler-started" ] || bash "$spooler" stop || true
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+# One display for the whole run: Wine's desktop process stays with the display it started on.
+cat >"$tmp/under-display.sh" <<'SCRIPT'
+set -euo pipefail
+/usr/lib/wine/wineserver64 -p
+/usr/lib/wine/wine64 wineboot --init >"$tmp/wineboot.log" 2>&1 || { cat "$tmp/wineboot.log"; exit 1; }
+cd "$host"
+ctest --output-on-failure --no-tests=error -L '^wine-window$'
+
+# Printing: the spooler's queue is the default printer while the print case runs; then it is stopped.
+outdir=$(bash "$spooler" start | tail -n 1)
+echo started >"$tmp/spooler-started"
+[ -d "$outdir" ] || { echo "spooler gave no output folder: $outdir"; exit 1; }
+PRINT_OUTDIR=$outdir ctest --output-on-failure --no-tests=error -R '^wine-window\.print$'
+bash "$spooler" stop
+rm -f "$tmp/spooler-started"
+if [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ]; then
+    # A scheduler of the machine's own is still up: point this run at none.
+    export CUPS_SERVER=/nonexistent/cups.sock
+fi
+ctest --output-on-failure --no-tests=error -R '^wine-window\.no_printer$'
+SCRIPT
+export host tmp spooler
+xvfb-run -a -s "-screen 0 1600x1000x24" bash "$tmp/under-display.sh"

@@ -1,0 +1,361 @@
+#!/bin/bash
+# The calculator's window under Wine, driven as a user drives it: xdotool types and clicks on Xvfb, the
+# probe (a Win32 program of ours in the same prefix) reads the windows back. One case per call:
+#   cases.sh CASE
+# Environment: WINE, EXE (blockcalc.exe), PROBE (probe.exe), WORK (a scratch folder), EXPECTED (the
+# layout table), SITE_HOST; for `worked` LINUX_TOOL and EXAMPLE; for `print` PRINT_OUTDIR; for `site`
+# SITE_RECORD. DISPLAY and WINEPREFIX are set by the stage.
+set -euo pipefail
+case_name=$1
+mkdir -p "$WORK"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+probe() { "$WINE" "$PROBE" "$@" 2>/dev/null; }
+
+# Starts the program, with a show command when one is given (as a shortcut would); waits for its window.
+start_app() {
+    rm -f "$WORK/exit"
+    if [ $# -gt 0 ]; then
+        ("$WINE" "$PROBE" launch "$1" "$("$WINE" winepath -w "$EXE" 2>/dev/null | tr -d '\r')" >/dev/null 2>&1
+            echo $? >"$WORK/exit") &
+    else
+        ("$WINE" "$EXE" >/dev/null 2>&1; echo $? >"$WORK/exit") &
+    fi
+    probe tree >"$WORK/tree" || fail "the window did not show"
+}
+
+# Closes the window as its close button does and checks the exit code.
+stop_app() {
+    probe close >/dev/null || true
+    probe wait-gone || fail "the window did not close"
+    for _ in $(seq 100); do [ -s "$WORK/exit" ] && break; sleep 0.1; done
+    [ "$(cat "$WORK/exit")" = 0 ] || fail "exit code $(cat "$WORK/exit"), expected 0"
+}
+trap 'probe close >/dev/null 2>&1 || true' EXIT
+
+tree() { probe tree >"$WORK/tree" && cat "$WORK/tree"; }
+# One column of a control's line in the last tree: 2 class, 3 parent, 4 place, 5 screen, 6 enabled, 8 text.
+col() { awk -F'\t' -v n="$1" -v c="$2" '$1 == n { print $c; exit }' "$WORK/tree"; }
+text_of() { tree >/dev/null; col "$1" 8; }
+
+# The middle of a control on the screen, from the last tree.
+click() {
+    tree >/dev/null
+    local screen place x y w h
+    screen=$(col "$1" 5)
+    place=$(col "$1" 4)
+    [ -n "$screen" ] || fail "no control $1"
+    IFS=, read -r x y <<<"$screen"
+    IFS=, read -r _ _ w h <<<"$place"
+    xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click 1
+    sleep 0.3
+}
+key() { xdotool key --delay 60 "$@"; sleep 0.3; }
+type_text() { xdotool type --delay 60 "$1"; sleep 0.3; }
+# Replaces a text field's whole text by typing, as a user does: click, select all, type.
+set_field() {
+    click "$1"
+    key End shift+Home
+    type_text "$2"
+}
+focus_is() { [ "$(probe focus)" = "$1" ] || fail "focus on $(probe focus), expected $1"; }
+
+expect_eq() { [ "$1" = "$2" ] || fail "$3: got '$1', expected '$2'"; }
+
+# The report's lines, one per line, from the probe's escaped text.
+report_lines() { text_of RichEdit | sed 's/\\n/\n/g'; }
+
+case "$case_name" in
+caption_and_layout)
+    start_app
+    expect_eq "$(col FormCalc 8)" "Калькулятор пенобетонных блоков. Версия 1.0.0.1" caption
+    expect_eq "$(col FormCalc 4 | cut -d, -f3-)" "828,567" "client size"
+    expect_eq "$(col FormCalc 7)" normal "window state"
+    declare -A classes=([TScrollBox]=TWinControl [TGroupBox]=TWinControl [TPanel]=TWinControl [TLabel]=Static
+        [TBevel]=Static [TEdit]=Edit [TCSpinEdit]=Edit+msctls_updown32 [TComboBox]=ComboBox [TCheckBox]=Button
+        [TButton]=Button [TRichEdit]=RichEdit50W)
+    count=0
+    while IFS=$'\t' read -r name kind parent left top width height enabled text; do
+        [[ $name == \#* || -z $name ]] && continue
+        [ "$text" = SITE_HOST ] && text=$SITE_HOST
+        line=$(awk -F'\t' -v n="$name" '$1 == n' "$WORK/tree")
+        [ -n "$line" ] || fail "$name missing"
+        IFS=$'\t' read -r _ wclass wparent place _ wenabled _ wtext <<<"$line"
+        IFS=, read -r wl wt ww wh <<<"$place"
+        expect_eq "$wclass" "${classes[$kind]}" "$name class"
+        expect_eq "$wparent" "$parent" "$name parent"
+        expect_eq "$wl,$wt" "$left,$top" "$name place"
+        if [ "$width" = -1 ]; then
+            [ "$ww" -gt 0 ] && [ "$wh" -gt 0 ] || fail "$name not sized to its text: $ww x $wh"
+        else
+            expect_eq "$ww,$wh" "$width,$height" "$name size"
+        fi
+        expect_eq "$wenabled" "$enabled" "$name enabled"
+        expect_eq "$wtext" "$text" "$name text"
+        count=$((count + 1))
+    done <"$EXPECTED"
+    expect_eq "$count" 90 "controls compared"
+    stop_app
+    ;;
+
+worked)
+    start_app
+    # Along the tab chain from the first field: every text field is selected whole when Tab enters it.
+    click Edit_b
+    key ctrl+a
+    type_text 10; key Tab; type_text 8; key Tab; type_text 3
+    key Tab Tab                                # the total-area box, the block list
+    key Tab; type_text 600; key Tab; type_text 200; key Tab; type_text 300
+    key Tab; type_text 15,6; key Tab; type_text 120
+    key Tab Down                               # wall thickness "1"
+    key Tab                                    # joint 10 as it is
+    key Tab Up Up Up                           # mesh: item 2
+    key Tab; type_text 2                       # gables
+    key Tab; type_text 8; key Tab; type_text 3; key Tab
+    key Tab; type_text 4                       # windows
+    key Tab Tab; type_text 1,2; key Tab; type_text 1.5; key Tab
+    key Tab; type_text 1                       # doors
+    key Tab Tab; type_text 2.1; key Tab; type_text 0,9
+    tree >/dev/null
+    for pair in Edit_b=10 Edit_a=8 Edit_h=3 Edit_BrickLong=600 Edit_BrickWeight=15,6 Edit_BrickPrice=120 \
+        ComboBox_WallThickness=1 ComboBox_SolutionThickness=10 "ComboBox_Masonrymesh=Через 2 ряда" \
+        CSpinEdit_FrontCount=2 Edit_FrontWidth=8 Edit_FrontLong=3 CSpinEdit_WindowCount=4 Edit_WindowHeight=1,2 \
+        Edit_WindowWidth=1.5 CSpinEdit_DoorCount=1 Edit_DoorHeight=2.1 Edit_DoorWidth=0,9; do
+        expect_eq "$(col "${pair%%=*}" 8)" "${pair#*=}" "${pair%%=*} as typed"
+    done
+    key Return
+    "$LINUX_TOOL" "$EXAMPLE" >"$WORK/expected.txt"
+    report_lines >"$WORK/report.txt"
+    diff "$WORK/expected.txt" "$WORK/report.txt" || fail "report differs from the report tool's"
+    expect_eq "$(wc -l <"$WORK/report.txt")" 39 "report lines"
+    # The same text through the clipboard, as a user copies it.
+    click RichEdit
+    key ctrl+a ctrl+c
+    xclip -selection clipboard -o | tr -d '\r' >"$WORK/clipboard.txt"
+    echo >>"$WORK/clipboard.txt"
+    diff <(sed -e '$a\' "$WORK/expected.txt") "$WORK/clipboard.txt" || fail "copied report differs"
+    stop_app
+    ;;
+
+error_box)
+    start_app
+    set_field Edit_b 0
+    set_field Edit_a 0
+    key Return
+    probe box >"$WORK/box" || fail "no error box"
+    cat "$WORK/box"
+    grep -qxF $'caption\tblockcalc' "$WORK/box" || fail "box caption"
+    grep -qxF $'text\tInvalid floating point operation.' "$WORK/box" || fail "box text"
+    grep -qxF $'owner-enabled\tno' "$WORK/box" || fail "the main window takes input while the box is open"
+    grep -qxF $'button\tOK' "$WORK/box" || fail "OK button"
+    [ "$(grep -c '^button' "$WORK/box")" = 1 ] || fail "more than one button"
+    # The stop icon is the red one: most of its square is red, where the others are yellow or blue.
+    IFS=, read -r x y w h <<<"$(awk -F'\t' '$1 == "icon" { print $2 }' "$WORK/box")"
+    red=$(import -window root png:- | convert - -crop "${w}x${h}+${x}+${y}" +repage \
+        -fx '(r > 0.7 && g < 0.35 && b < 0.35) ? 1 : 0' -format '%[fx:mean]' info:)
+    awk -v red="$red" 'BEGIN { exit !(red > 0.2) }' || fail "the box's icon is not the stop icon (red share $red)"
+    key Return
+    printf '%s\n' "Периметр ограждающих конструкций: 0 м" "Площадь стен: 0 м2" "" "Общая площадь стен: 0 м2" "" \
+        >"$WORK/expected.txt"
+    report_lines >"$WORK/report.txt"
+    diff "$WORK/expected.txt" "$WORK/report.txt" || fail "the lines before the failure"
+    # The window goes on: a good calculation after the box.
+    set_field Edit_b 7
+    set_field Edit_a 8
+    key Return
+    [ "$(report_lines | head -1)" = "Периметр ограждающих конструкций: 30 м" ] || fail "no calculation after the box"
+    stop_app
+    ;;
+
+group_heights)
+    start_app
+    # From the bottom up: a group's expansion moves only the groups below it, so each count row is in view.
+    for group in Door:152 Window:152 Front:125; do
+        name=${group%%:*}
+        expanded=${group#*:}
+        expect_eq "$(col "GroupBox_$name" 4 | cut -d, -f4)" 42 "GroupBox_$name at start"
+        set_field "CSpinEdit_${name}Count" 3
+        tree >/dev/null
+        expect_eq "$(col "GroupBox_$name" 4 | cut -d, -f4)" "$expanded" "GroupBox_$name with a count"
+        expect_eq "$(col "CheckBox_${name}S" 6)" enabled "CheckBox_${name}S with a count"
+        expect_eq "$(col "Edit_${name}S" 6)" disabled "Edit_${name}S with a count"
+    done
+    # All three expanded: 866 pixels of bands scroll in a panel of 567; Tab to the last field brings it into view.
+    # From the gables' count (focused last) through both groups below it.
+    key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
+    focus_is CheckBox_DoorS
+    tree >/dev/null
+    y=$(col CheckBox_DoorS 5 | cut -d, -f2)
+    top=$(col FormCalc 5 | cut -d, -f2)
+    [ "$y" -ge "$top" ] && [ "$((y + 17))" -le "$((top + 567))" ] || fail "the focused box is out of view (top $y)"
+    key space                                    # tick: total area
+    tree >/dev/null
+    expect_eq "$(col CSpinEdit_DoorCount 6)" disabled "count while ticked"
+    expect_eq "$(col Edit_DoorS 6)" enabled "area field while ticked"
+    expect_eq "$(col GroupBox_Door 4 | cut -d, -f4)" 152 "ticked group stays expanded"
+    key space
+    # Back to 0: collapsed again, the hidden sizes kept.
+    set_field CSpinEdit_FrontCount 0
+    tree >/dev/null
+    expect_eq "$(col GroupBox_Front 4 | cut -d, -f4)" 42 "GroupBox_Front back at 0"
+    expect_eq "$(col CheckBox_FrontS 6)" disabled "CheckBox_FrontS back at 0"
+    stop_app
+    ;;
+
+count_rules)
+    start_app
+    # From the bottom up, so that each count row is in view when it is clicked.
+    set_field CSpinEdit_DoorCount 12345
+    expect_eq "$(text_of CSpinEdit_DoorCount)" 12345 "no clamping while typing"
+    key Tab
+    expect_eq "$(text_of CSpinEdit_DoorCount)" 9999 "12345 on leaving"
+    expect_eq "$(col GroupBox_Door 4 | cut -d, -f4)" 152 "expanded at 9999"
+    # A minus typed in front of the digits: expanded until the field is left, then "0" and collapsed.
+    set_field CSpinEdit_WindowCount 2
+    key Home minus
+    expect_eq "$(text_of CSpinEdit_WindowCount)" -2 "typed -2"
+    expect_eq "$(col GroupBox_Window 4 | cut -d, -f4)" 152 "expanded at -2"
+    key Tab
+    expect_eq "$(text_of CSpinEdit_WindowCount)" 0 "-2 on leaving"
+    expect_eq "$(col GroupBox_Window 4 | cut -d, -f4)" 42 "collapsed after -2"
+    # Deleting every digit: "0" at once, collapsed.
+    set_field CSpinEdit_FrontCount 15
+    key End BackSpace BackSpace
+    expect_eq "$(text_of CSpinEdit_FrontCount)" 0 "every digit deleted"
+    expect_eq "$(col GroupBox_Front 4 | cut -d, -f4)" 42 "collapsed when emptied"
+    # Arrow keys step and clamp; Enter stays in the field.
+    key Up Up Up
+    expect_eq "$(text_of CSpinEdit_FrontCount)" 3 "three steps up"
+    key Return
+    expect_eq "$(text_of RichEdit)" "" "Enter in a count field calculates nothing"
+    set_field CSpinEdit_FrontCount 9999
+    key Up
+    expect_eq "$(text_of CSpinEdit_FrontCount)" 9999 "a step beyond the top"
+    key Down
+    expect_eq "$(text_of CSpinEdit_FrontCount)" 9998 "a step down"
+    stop_app
+    ;;
+
+lists)
+    start_app
+    click ComboBox_Brick
+    key Down Down Down Down Down Down Down Down Down Down Down Down Down Return   # row 14
+    tree >/dev/null
+    expect_eq "$(col ComboBox_Brick 8)" "600*100*300 (D600)" "block list"
+    for pair in Edit_BrickLong=600 Edit_BrickWidth=100 Edit_BrickHeight=300 Edit_BrickWeight=11.7 Edit_BrickPrice=0; do
+        expect_eq "$(col "${pair%%=*}" 8)" "${pair#*=}" "${pair%%=*} from row 14"
+    done
+    set_field Edit_BrickPrice 55
+    click ComboBox_Brick
+    key Home Return                                  # "Свои размеры": nothing changes
+    expect_eq "$(text_of Edit_BrickPrice)" 55 "own sizes keep the fields"
+    # The door group first: expanding the window group above would move it out of view.
+    set_field CSpinEdit_DoorCount 1
+    click ComboBox_Door
+    key Down Down Return                             # item 2
+    tree >/dev/null
+    expect_eq "$(col Edit_DoorWidth 8),$(col Edit_DoorHeight 8)" "0.7,2" "door item 2"
+    set_field CSpinEdit_WindowCount 1
+    click ComboBox_Window
+    key Down Down Down Return                        # item 3
+    tree >/dev/null
+    expect_eq "$(col Edit_WindowWidth 8),$(col Edit_WindowHeight 8)" "1.15,1.90" "window item 3"
+    stop_app
+    ;;
+
+hints)
+    start_app
+    hint_of() {
+        xdotool mousemove --sync 5 5
+        sleep 0.6
+        tree >/dev/null
+        local x y w h
+        IFS=, read -r x y <<<"$(col "$1" 5)"
+        IFS=, read -r _ _ w h <<<"$(col "$1" 4)"
+        xdotool mousemove --sync $((x + w / 2 - 3)) $((y + h / 2))
+        sleep 0.1
+        xdotool mousemove --sync $((x + w / 2)) $((y + h / 2))
+        probe hint
+    }
+    expect_eq "$(hint_of Edit_a)" 'Введите параметр ширина строения (по наружной стороне стены).\nЕдиницы измерения — метры.' "Edit_a hint"
+    expect_eq "$(hint_of Edit_h)" 'Введите параметр высота конструкции по углам.\nВ случае если высота стен разная, укажите среднюю высоту (сложите высоты стен и поделите на их количество).\nЕдиницы измерения — метры.' "Edit_h hint"
+    expect_eq "$(hint_of CSpinEdit_WindowCount)" 'При желании учесть окна введите их количестово, если окна учитывать не надо, оставьте значение "0".' "CSpinEdit_WindowCount hint"
+    expect_eq "$(hint_of ComboBox_Masonrymesh)" 'Кладочная сетка необходима для усиления несущей способности стены.\nНе обязательный параметр.\nПо умолчнанию расчитывается через каждые 5 рядов.' "ComboBox_Masonrymesh hint"
+    set_field CSpinEdit_FrontCount 1
+    expect_eq "$(hint_of CheckBox_FrontS)" 'Если у вас фронтоны в форме трапеции, то введите их общую площадь.' "CheckBox_FrontS hint"
+    # No hint on a control without one.
+    xdotool mousemove --sync 5 5; sleep 0.6
+    tree >/dev/null
+    IFS=, read -r x y <<<"$(col Edit_BrickLong 5)"
+    xdotool mousemove --sync $((x + 20)) $((y + 8)); sleep 1
+    ! probe hint >/dev/null || fail "Edit_BrickLong shows a hint"
+    stop_app
+    ;;
+
+show_commands)
+    # SW_SHOWMAXIMIZED, SW_SHOWMINNOACTIVE; any other, SW_SHOWMINIMIZED included, opens at the designed place.
+    for pair in 3:maximized 7:minimized 2:normal 1:normal; do
+        start_app "${pair%%:*}"
+        expect_eq "$(col FormCalc 7)" "${pair#*:}" "show command ${pair%%:*}"
+        [ "${pair#*:}" != normal ] || expect_eq "$(col FormCalc 4)" "553,332,828,567" "designed place"
+        stop_app
+    done
+    ;;
+
+print)
+    start_app
+    before=$(ls "$PRINT_OUTDIR")
+    click Edit_b
+    key Return
+    [ "$(report_lines | head -1)" = "Периметр ограждающих конструкций: 30 м" ] || fail "no report to print"
+    click ButtonPrint
+    pdf=""
+    for _ in $(seq 150); do
+        pdf=$(ls "$PRINT_OUTDIR" | grep -vxF "$before" | head -1 || true)
+        [ -n "$pdf" ] && break
+        sleep 0.2
+    done
+    [ -n "$pdf" ] || fail "no job reached the queue"
+    # The program names the document "Расчет"; Wine 8 drops the last letter of a Cyrillic document name
+    # on its way to CUPS, so the queue shows "Расче" (seen with every non-ASCII name tried).
+    case "$pdf" in *-Расчет.pdf | *-Расче.pdf) ;; *) fail "job title: $pdf" ;; esac
+    pdftotext -bbox "$PRINT_OUTDIR/$pdf" "$WORK/bbox.html"
+    pdftotext -layout "$PRINT_OUTDIR/$pdf" - | grep -q "Периметр ограждающих конструкций: 30 м" || fail "report text missing"
+    # 12 pt text: each word box about 12 pt high (a line's box takes in the font's ascent and descent).
+    awk -F'"' '/<word/ { h = $8 - $4; if (h < 11 || h > 17) bad++; n++ } END { exit !(n > 20 && bad == 0) }' \
+        "$WORK/bbox.html" || fail "text not at 12 pt"
+    stop_app
+    ;;
+
+no_printer)
+    start_app
+    click ButtonPrint
+    probe box >"$WORK/box" || fail "no error box"
+    grep -qxF $'text\tThere is no default printer currently selected.' "$WORK/box" || { cat "$WORK/box"; fail "box text"; }
+    key Return
+    stop_app
+    ;;
+
+site)
+    start_app
+    rm -f "$SITE_RECORD"
+    click LabelSite
+    for _ in $(seq 100); do [ -s "$SITE_RECORD" ] && break; sleep 0.2; done
+    [ -s "$SITE_RECORD" ] || fail "the browser was not started"
+    # Wine's shell writes the empty path of the address as "/" on its way to the browser; for http the
+    # two forms are the same address.
+    address=$(sed "s|^http://$SITE_HOST/?|http://$SITE_HOST?|" "$SITE_RECORD")
+    expect_eq "$address" "http://$SITE_HOST?utm_source=calc&utm_medium=win&utm_campaign=vormika&utm_term=1.0.0.1" \
+        "address"
+    stop_app
+    ;;
+
+*)
+    fail "unknown case $case_name"
+    ;;
+esac
+echo "ok: $case_name"
