@@ -35,8 +35,9 @@ class FormCalcOutwardTest : public uitest::FormTest {
         const QList<uitest::SeenBox> seen = boxes.Take();
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].text, QStringLiteral("There is no default printer currently selected."));
-        QVERIFY(!platform::Application->Title().isEmpty());
-        QCOMPARE(seen[0].title, platform::Application->Title());
+        const QString title = QString::fromStdString(platform::Application->Title());
+        QVERIFY(!title.isEmpty());
+        QCOMPARE(seen[0].title, title);
         QCOMPARE(seen[0].icon, QMessageBox::Critical);
         QVERIFY(seen[0].okButton);
         QCOMPARE(form->RichEdit->toPlainText(), report);
