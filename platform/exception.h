@@ -1,6 +1,7 @@
 // The class library's error classes: every error the program shows is an Exception with a Message.
 #pragma once
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -45,6 +46,23 @@ public:
 inline std::string ErrorBoxText(const std::string& message) {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
     return message;
+}
+
+// The application object's handling of a caught error, the same in every backend: an EAbort is dropped
+// without a word, an Exception is shown with its message, any other error with its own text or none.
+template <class Show>
+void HandleError(std::exception_ptr error, Show&& show) {
+    if (!error) return;
+    try {
+        std::rethrow_exception(error);
+    } catch (const EAbort&) {
+    } catch (const Exception& e) {
+        show(e);
+    } catch (const std::exception& e) {
+        show(Exception(e.what()));
+    } catch (...) {
+        show(Exception(""));
+    }
 }
 
 }  // namespace platform

@@ -112,17 +112,7 @@ void TApplication::Run() {
 }
 
 void TApplication::HandleException(std::exception_ptr error) {
-    if (!error) return;
-    try {
-        std::rethrow_exception(error);
-    } catch (const EAbort&) {
-    } catch (const Exception& e) {
-        ShowException(e);
-    } catch (const std::exception& e) {
-        ShowException(Exception(e.what()));
-    } catch (...) {
-        ShowException(Exception(""));
-    }
+    HandleError(error, [this](const Exception& e) { ShowException(e); });
 }
 
 void TApplication::ShowException(const Exception& error) { ErrorBox(Title(), ErrorBoxText(error.Message)); }
