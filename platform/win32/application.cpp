@@ -44,6 +44,8 @@ void TApplication::FormCreated(TForm* form) {
 void TApplication::Run() {
     if (!mainForm_) return;
     mainForm_->ShowFirst(showCommand_);
+    // The start-up benchmark's hook: UpdateWindow has painted the form, so the loop ends at once.
+    if (GetEnvironmentVariableW(L"BLOCKCALC_QUIT_AFTER_SHOW", nullptr, 0) > 0) PostQuitMessage(0);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (mainForm_ && IsWindow(mainForm_->Handle()) && mainForm_->PreTranslate(message)) continue;
