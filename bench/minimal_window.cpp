@@ -24,7 +24,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     ShowWindow(window, showCommand);
     UpdateWindow(window);
-    if (GetEnvironmentVariableW(L"BLOCKCALC_QUIT_AFTER_SHOW", nullptr, 0) > 0) PostQuitMessage(0);
+    if (GetEnvironmentVariableW(L"BLOCKCALC_QUIT_AFTER_SHOW", nullptr, 0) > 0) ExitProcess(0);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);

@@ -44,8 +44,10 @@ void TApplication::FormCreated(TForm* form) {
 void TApplication::Run() {
     if (!mainForm_) return;
     mainForm_->ShowFirst(showCommand_);
-    // The start-up benchmark's hook: UpdateWindow has painted the form, so the loop ends at once.
-    if (GetEnvironmentVariableW(L"BLOCKCALC_QUIT_AFTER_SHOW", nullptr, 0) > 0) PostQuitMessage(0);
+    // The start-up benchmark's hook: UpdateWindow has painted the form, so the process ends here. The
+    // teardown is left out: Wine without a window manager waits 2 s for a destroyed top-level window
+    // to be withdrawn, which would swamp what is measured.
+    if (GetEnvironmentVariableW(L"BLOCKCALC_QUIT_AFTER_SHOW", nullptr, 0) > 0) ExitProcess(0);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (mainForm_ && IsWindow(mainForm_->Handle()) && mainForm_->PreTranslate(message)) continue;
