@@ -96,7 +96,9 @@ std::string AnsiToUtf8(const std::string& ansi) {
 
 bool ShellOpen(TForm* owner, const std::string& address) {
     HWND window = owner ? owner->Handle() : nullptr;
-    const auto result = ShellExecuteA(window, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    auto* shellExecute = win32::LibraryFunction<decltype(ShellExecuteA)>(L"shell32.dll", "ShellExecuteA");
+    if (!shellExecute) return false;
+    const auto result = shellExecute(window, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     return reinterpret_cast<INT_PTR>(result) > 32;
 }
 

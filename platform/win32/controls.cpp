@@ -43,9 +43,14 @@ void TLabel::SetFont(const TFont& font) {
 
 void TLabel::ConstrainSize(int& width, int& height) {
     if (!autoSize_) return;
-    const SIZE size = win32::TextExtent(font_, win32::Wide(ReadText()));
-    width = size.cx;
-    height = size.cy;
+    std::wstring text = win32::Wide(ReadText());
+    if (!measuredFont_ || font_ != measuredFont_ || text != measuredText_) {
+        measuredSize_ = win32::TextExtent(font_, text);
+        measuredText_ = std::move(text);
+        measuredFont_ = font_;
+    }
+    width = measuredSize_.cx;
+    height = measuredSize_.cy;
 }
 
 void TLabel::FitText() { SetBounds(left_, top_, width_, height_); }

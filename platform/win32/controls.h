@@ -218,6 +218,10 @@ class TLabel : public TControl {
     static LRESULT CALLBACK LabelProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
     void FitText();
     bool autoSize_ = true;
+    // The last text measured, in which font, and its size: every placement asks for it again.
+    std::wstring measuredText_;
+    HFONT measuredFont_ = nullptr;
+    SIZE measuredSize_{0, 0};
     TControl* focusControl_ = nullptr;
 };
 

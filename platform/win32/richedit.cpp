@@ -106,11 +106,14 @@ bool TRichEdit::PrintLines(HDC dc, int width, int height) const {
 }
 
 void TRichEdit::Print(const std::string& documentName) {
+    auto* defaultPrinter =
+        win32::LibraryFunction<decltype(GetDefaultPrinterW)>(L"winspool.drv", "GetDefaultPrinterW");
+    if (!defaultPrinter) throw Exception("There is no default printer currently selected");
     DWORD size = 0;
-    GetDefaultPrinterW(nullptr, &size);
+    defaultPrinter(nullptr, &size);
     if (size == 0) throw Exception("There is no default printer currently selected");
     std::vector<wchar_t> printer(size);
-    if (!GetDefaultPrinterW(printer.data(), &size))
+    if (!defaultPrinter(printer.data(), &size))
         throw Exception("There is no default printer currently selected");
 
     HDC dc = CreateDCW(L"WINSPOOL", printer.data(), nullptr, nullptr);

@@ -300,8 +300,9 @@ void TGroupBox::PlaceWindow() {
     TControl::PlaceWindow();
     // The frame stays below the rows it surrounds.
     SetWindowPos(frame_, HWND_BOTTOM, 0, 0, width_, height_, SWP_NOACTIVATE);
-    // The frame's old lower edge would stay where the group ended before.
-    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    // The frame's old lower edge would stay where the group ended before. A window not yet shown is
+    // painted whole when it is.
+    if (IsWindowVisible(hwnd_)) RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void HandleCurrentError() noexcept {

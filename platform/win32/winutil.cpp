@@ -80,4 +80,11 @@ std::wstring ExePath() {
     }
 }
 
+FARPROC LibraryFunction(const wchar_t* library, const char* name) {
+    // Kept loaded for the life of the process.
+    HMODULE module = GetModuleHandleW(library);
+    if (!module) module = LoadLibraryW(library);
+    return module ? GetProcAddress(module, name) : nullptr;
+}
+
 }  // namespace platform::win32

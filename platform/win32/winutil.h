@@ -27,4 +27,13 @@ std::wstring TitleFromExeName(std::wstring_view path);
 
 std::wstring ExePath();
 
+// A function of a system library loaded on first use, or null. The shell and the spooler pull in many
+// libraries of their own, which the start-up would pay for though few sessions open a link or print.
+FARPROC LibraryFunction(const wchar_t* library, const char* name);
+
+template <class F>
+F* LibraryFunction(const wchar_t* library, const char* name) {
+    return reinterpret_cast<F*>(reinterpret_cast<void*>(LibraryFunction(library, name)));
+}
+
 }  // namespace platform::win32
