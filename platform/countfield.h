@@ -26,4 +26,19 @@ inline std::optional<int> ParseCount(std::string_view text) {
     return static_cast<int>(value);
 }
 
+// One step of the arrows or the Up/Down keys: from `value` by steps * increment, clamped to min..max.
+inline int SteppedCount(int value, int steps, int increment, int min, int max) {
+    std::int64_t stepped = value + static_cast<std::int64_t>(steps) * increment;
+    if (stepped > max) stepped = max;
+    if (stepped < min) stepped = min;
+    return static_cast<int>(stepped);
+}
+
+// On leaving the field a count outside min..max becomes the nearer limit; one inside stays as typed.
+inline std::optional<int> CountOnLeaving(int value, int min, int max) {
+    if (value < min) return min;
+    if (value > max) return max;
+    return std::nullopt;
+}
+
 }  // namespace platform

@@ -129,18 +129,11 @@ int TCSpinEdit::Value() {
 }
 
 void TCSpinEdit::stepBy(int steps) {
-    std::int64_t value = Value() + static_cast<std::int64_t>(steps) * increment_;
-    if (value > maxValue_) value = maxValue_;
-    if (value < minValue_) value = minValue_;
-    setText(QString::number(value));
+    setText(QString::number(SteppedCount(Value(), steps, increment_, minValue_, maxValue_)));
 }
 
 void TCSpinEdit::leave() {
-    const int value = Value();
-    if (value < minValue_)
-        setText(QString::number(minValue_));
-    else if (value > maxValue_)
-        setText(QString::number(maxValue_));
+    if (const auto corrected = CountOnLeaving(Value(), minValue_, maxValue_)) setText(QString::number(*corrected));
 }
 
 QSize TCSpinEdit::sizeHint() const { return {102, 22}; }

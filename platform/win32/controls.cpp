@@ -267,18 +267,11 @@ int TCSpinEdit::Value() {
 }
 
 void TCSpinEdit::StepBy(int steps) {
-    std::int64_t value = Value() + static_cast<std::int64_t>(steps) * increment_;
-    if (value > maxValue_) value = maxValue_;
-    if (value < minValue_) value = minValue_;
-    SetText(std::to_string(value));
+    SetText(std::to_string(SteppedCount(Value(), steps, increment_, minValue_, maxValue_)));
 }
 
 void TCSpinEdit::Leave() {
-    const int value = Value();
-    if (value < minValue_)
-        SetText(std::to_string(minValue_));
-    else if (value > maxValue_)
-        SetText(std::to_string(maxValue_));
+    if (const auto corrected = CountOnLeaving(Value(), minValue_, maxValue_)) SetText(std::to_string(*corrected));
 }
 
 void TCSpinEdit::Command(WORD code) {
