@@ -39,7 +39,7 @@ for name in "${stages[@]}"; do
 done
 [ -d "$repo/../shared" ] || { echo "fresh-check: no ../shared beside $repo" >&2; exit 2; }
 if [ "$(id -u)" -ne 0 ]; then
-    exec sudo -- "$0" "$@"
+    exec sudo -- "$repo/scripts/fresh-check.sh" "$@"
 fi
 source scripts/lib.sh
 need_packages mmdebstrap python3
