@@ -166,7 +166,7 @@ chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/us
 wait $!
 EOF
 )
-log=$cache/last.log
+log=$cache/last.log.$$  # build/fresh-check/last.log at the end
 set +e
 ARCHIVES=$cache/apt-archives COMMAND=$command \
     python3 scripts/fresh-check-net.py 3142 \
@@ -177,6 +177,8 @@ wait "$runner"
 status=$?
 runner=""
 sleep 0.5  # tee's last lines
+mv -f "$log" "$cache/last.log"
+log=$cache/last.log
 set -e
 elapsed=$(($(date +%s) - started))
 echo
