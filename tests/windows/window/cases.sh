@@ -62,7 +62,16 @@ set_field() {
     key End shift+Home
     type_text "$2"
 }
-focus_is() { [ "$(probe focus)" = "$1" ] || fail "focus on $(probe focus), expected $1"; }
+# Focus moves a moment after the key on a busy machine: asked again for up to 4 s.
+focus_is() {
+    local got
+    for _ in $(seq 20); do
+        got=$(probe focus)
+        [ "$got" = "$1" ] && return 0
+        sleep 0.2
+    done
+    fail "focus on $got, expected $1"
+}
 
 expect_eq() { [ "$1" = "$2" ] || fail "$3: got '$1', expected '$2'"; }
 
