@@ -11,7 +11,7 @@ spooler="$ROOT/../shared/tools/print-spooler"
 cd "$ROOT"
 cmake --preset mingw-w64 >/dev/null
 cmake --build --preset mingw-w64 -j"$(build_jobs)"
-exe="$ROOT/build/windows/app/blockcalc.exe"
+exe="$ROOT/build/windows/program/blockcalc.exe"
 
 # The Linux report tool to compare with and the probe, in a build of their own.
 host="$ROOT/build/windows-window-host"

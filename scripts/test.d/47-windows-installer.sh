@@ -52,7 +52,7 @@ snapshot >"$work/before.txt"
 "$wine" "$setup" /S
 "$wineserver" -w
 
-for built in build/windows/app/blockcalc.exe build/windows/cli/blockcalc-report.exe; do
+for built in build/windows/program/blockcalc.exe build/windows/cli/blockcalc-report.exe; do
     f=${built##*/}
     if [ ! -f "$instdir/$f" ]; then
         fail "$instdir/$f missing"
