@@ -144,7 +144,12 @@ worked)
     # The same text through the clipboard, as a user copies it.
     click RichEdit
     key ctrl+a ctrl+c
-    xclip -selection clipboard -o | tr -d '\r' >"$WORK/clipboard.txt"
+    # On a busy machine the copy may not have reached the X clipboard yet: asked again for up to 4 s.
+    for _ in $(seq 20); do
+        xclip -selection clipboard -o >"$WORK/clipboard.raw" 2>/dev/null && break
+        sleep 0.2
+    done
+    tr -d '\r' <"$WORK/clipboard.raw" >"$WORK/clipboard.txt"
     echo >>"$WORK/clipboard.txt"
     diff <(sed -e '$a\' "$WORK/expected.txt") "$WORK/clipboard.txt" || fail "copied report differs"
     stop_app
