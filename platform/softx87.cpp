@@ -114,7 +114,8 @@ SoftX87 Quieted(const Unpacked& u) { return Signed(u.negative, u.significand | k
 bool IsNaN(Kind k) { return k == Kind::kQuietNaN || k == Kind::kSignalingNaN; }
 
 // The FPU's result when an operand is a NaN or unsupported: an unsupported operand or a signalling
-// NaN is invalid; of two NaNs the one with the larger significand wins, quietened.
+// NaN is invalid; a quiet NaN wins over a signalling one, and of two of a kind the one with the
+// larger significand, quietened.
 bool SpecialOperands(const Unpacked& a, const Unpacked& b, SoftX87& result, unsigned& flags) {
     if (a.kind == Kind::kUnsupported || b.kind == Kind::kUnsupported) {
         flags |= SoftX87::kInvalid;
@@ -124,8 +125,10 @@ bool SpecialOperands(const Unpacked& a, const Unpacked& b, SoftX87& result, unsi
     const bool aNaN = IsNaN(a.kind), bNaN = IsNaN(b.kind);
     if (!aNaN && !bNaN) return false;
     if (a.kind == Kind::kSignalingNaN || b.kind == Kind::kSignalingNaN) flags |= SoftX87::kInvalid;
-    if (aNaN && bNaN) {
-        const std::uint64_t sa = a.significand | kQuiet, sb = b.significand | kQuiet;
+    if (aNaN && bNaN && a.kind != b.kind) {
+        result = Quieted(a.kind == Kind::kQuietNaN ? a : b);
+    } else if (aNaN && bNaN) {
+        const std::uint64_t sa = a.significand, sb = b.significand;
         if (sa != sb) {
             result = Quieted(sa > sb ? a : b);
         } else {
