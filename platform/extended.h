@@ -7,8 +7,8 @@
 #include <cstring>
 #include <limits>
 
-#if defined(BLOCKCALC_SOFT_X87) || !(defined(__x86_64__) || defined(__i386__)) || !defined(__LDBL_MANT_DIG__) || \
-    __LDBL_MANT_DIG__ != 64
+#if defined(BLOCKCALC_SOFT_X87) || !(defined(__x86_64__) || defined(__i386__)) || \
+    !defined(__LDBL_MANT_DIG__) || __LDBL_MANT_DIG__ != 64
 #define BLOCKCALC_EXTENDED_IS_SOFT 1
 #include "platform/softx87.h"
 #endif

@@ -31,8 +31,8 @@ inline Extended Mul(Extended a, Extended b) { return Checked(a * b, a, b); }
 
 inline Extended Div(Extended a, Extended b) {
     if (b == 0 && !IsNaN(a)) {
-        if (a == 0) throw EInvalidOp();               // 0 / 0
-        if (IsFinite(a)) throw EZeroDivide();    // finite / 0; an infinity / 0 stays infinite
+        if (a == 0) throw EInvalidOp();        // 0 / 0
+        if (IsFinite(a)) throw EZeroDivide();  // finite / 0; an infinity / 0 stays infinite
     }
     return Checked(a / b, a, b);
 }

@@ -267,7 +267,9 @@ SoftX87::operator double() const {
     return ToDouble(ignored);
 }
 
-SoftX87 SoftX87::Add(SoftX87 a, SoftX87 b, unsigned& flags) { return AddUnpacked(Unpack(a), Unpack(b), flags); }
+SoftX87 SoftX87::Add(SoftX87 a, SoftX87 b, unsigned& flags) {
+    return AddUnpacked(Unpack(a), Unpack(b), flags);
+}
 
 SoftX87 SoftX87::Sub(SoftX87 a, SoftX87 b, unsigned& flags) {
     Unpacked ub = Unpack(b);

@@ -18,7 +18,7 @@ public:
     constexpr SoftX87() = default;
     SoftX87(double d);  // NOLINT: implicit like long double; exact, as the FPU's load
     template <std::integral I>
-    SoftX87(I i) : SoftX87(FromInteger(i < 0, i < 0 ? 0 - static_cast<std::uint64_t>(i) : static_cast<std::uint64_t>(i))) {}  // NOLINT
+    SoftX87(I i) : SoftX87(FromInteger(i < 0, i < 0 ? 0 - std::uint64_t(i) : std::uint64_t(i))) {}  // NOLINT
 #if defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 64
     // Where long double is the x87 format (tests, comparisons with the FPU): the same ten bytes.
     SoftX87(long double x);  // NOLINT
@@ -59,11 +59,15 @@ public:
     friend constexpr SoftX87 operator+(SoftX87 a) { return a; }
 
     // Ordered comparisons: NaN (and the formats the FPU does not support) compare unordered.
-    friend bool operator==(SoftX87 a, SoftX87 b) { return Compare(a, b) == std::partial_ordering::equivalent; }
+    friend bool operator==(SoftX87 a, SoftX87 b) {
+        return Compare(a, b) == std::partial_ordering::equivalent;
+    }
     friend std::partial_ordering operator<=>(SoftX87 a, SoftX87 b) { return Compare(a, b); }
 
     // NaN, or an encoding the FPU refuses as an operand (unnormal, pseudo-NaN, pseudo-infinity).
-    constexpr bool IsUnordered() const { return IsUnsupported() || ((se_ & 0x7FFF) == 0x7FFF && (sig_ << 1) != 0); }
+    constexpr bool IsUnordered() const {
+        return IsUnsupported() || ((se_ & 0x7FFF) == 0x7FFF && (sig_ << 1) != 0);
+    }
     constexpr bool IsInfinite() const { return (se_ & 0x7FFF) == 0x7FFF && sig_ == kIntegerBit; }
     constexpr bool IsFinite() const { return (se_ & 0x7FFF) != 0x7FFF && !IsUnsupported(); }
     constexpr bool SignBit() const { return (se_ & 0x8000) != 0; }
@@ -108,6 +112,8 @@ public:
     static constexpr T epsilon() { return T::FromBits(std::uint64_t{1} << 63, 16383 - 63); }
     static constexpr T infinity() { return T::FromBits(std::uint64_t{1} << 63, 0x7FFF); }
     static constexpr T quiet_NaN() { return T::FromBits(std::uint64_t{3} << 62, 0x7FFF); }
-    static constexpr T signaling_NaN() { return T::FromBits((std::uint64_t{1} << 63) | (std::uint64_t{1} << 61), 0x7FFF); }
+    static constexpr T signaling_NaN() {
+        return T::FromBits((std::uint64_t{1} << 63) | (std::uint64_t{1} << 61), 0x7FFF);
+    }
     static constexpr T denorm_min() { return T::FromBits(1, 0); }
 };
