@@ -16,6 +16,18 @@ constexpr int kMaxBiased = 0x7FFF;
 // The scale of the lowest significand bit at biased exponents 0 and 1: 2^(1 - 16383 - 63).
 constexpr int kMinUnitExponent = -16445;
 
+// Through memcpy: some C++20 libraries in use (emscripten's) have no std::bit_cast yet.
+std::uint64_t BitsOfDouble(double d) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    return bits;
+}
+double DoubleFromBits(std::uint64_t bits) {
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
+}
+
 // The "real indefinite" NaN that the FPU gives for an invalid operation.
 constexpr SoftX87 kIndefinite = SoftX87::FromBits(0xC000000000000000u, 0xFFFF);
 
@@ -191,7 +203,7 @@ SoftX87::SoftX87(double d) {
 }
 
 SoftX87 SoftX87::FromDouble(double d, unsigned& flags) {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(d);
+    const std::uint64_t bits = BitsOfDouble(d);
     const bool negative = (bits >> 63) != 0;
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -235,31 +247,31 @@ double SoftX87::ToDouble(unsigned& flags) const {
     switch (u.kind) {
         case Kind::kUnsupported:
             flags |= kInvalid;
-            return std::bit_cast<double>(std::uint64_t{0xFFF8000000000000u});
+            return DoubleFromBits(std::uint64_t{0xFFF8000000000000u});
         case Kind::kSignalingNaN:
             flags |= kInvalid;
             [[fallthrough]];
         case Kind::kQuietNaN:
-            return std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52) | (std::uint64_t{1} << 51) |
-                                         ((u.significand & ~kTop) >> 11));
+            return DoubleFromBits(sign | (std::uint64_t{0x7FF} << 52) | (std::uint64_t{1} << 51) |
+                                  ((u.significand & ~kTop) >> 11));
         case Kind::kInfinity:
-            return std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52));
+            return DoubleFromBits(sign | (std::uint64_t{0x7FF} << 52));
         case Kind::kZero:
-            return std::bit_cast<double>(sign);
+            return DoubleFromBits(sign);
         case Kind::kFinite:
             break;
     }
     // Double: 53-bit significands, the lowest bit no finer than 2^-1074.
     const Rounded r = Round(u.significand, u.exponent, 53, -1074);
-    if (r.significand == 0) return std::bit_cast<double>(sign);
-    if ((r.significand >> 52) == 0) return std::bit_cast<double>(sign | r.significand);  // denormal
+    if (r.significand == 0) return DoubleFromBits(sign);
+    if ((r.significand >> 52) == 0) return DoubleFromBits(sign | r.significand);  // denormal
     const int biased = r.unitExponent + 1074 + 1;
     if (biased >= 0x7FF) {
         flags |= kOverflow;
-        return std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52));
+        return DoubleFromBits(sign | (std::uint64_t{0x7FF} << 52));
     }
-    return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) |
-                                 (r.significand & ((std::uint64_t{1} << 52) - 1)));
+    return DoubleFromBits(sign | (static_cast<std::uint64_t>(biased) << 52) |
+                          (r.significand & ((std::uint64_t{1} << 52) - 1)));
 }
 
 SoftX87::operator double() const {
