@@ -42,7 +42,7 @@ struct Unpacked {
     int exponent;
 };
 
-Unpacked Unpack(SoftX87 x) {
+[[gnu::always_inline]] inline Unpacked Unpack(SoftX87 x) {
     const std::uint64_t s = x.Significand();
     const int biased = x.SignExponent() & 0x7FFF;
     const bool negative = x.SignBit();
@@ -108,7 +108,7 @@ Rounded Round(u128 m, int exponent, int precision, int minUnitExponent) {
     return {keep, unit};
 }
 
-SoftX87 Pack(bool negative, u128 m, int exponent, unsigned& flags) {
+[[gnu::always_inline]] inline SoftX87 Pack(bool negative, u128 m, int exponent, unsigned& flags) {
     if (m == 0) return Zero(negative);
     const Rounded r = Round(m, exponent, 64, kMinUnitExponent);
     if (r.significand == 0) return Zero(negative);
@@ -331,9 +331,9 @@ SoftX87 SoftX87::Div(SoftX87 a, SoftX87 b, unsigned& flags) {
     // Two more quotient bits than the 64 or 65 that (a << 64) / b gives, then the remainder as sticky.
     const u128 numerator = u128{ua.significand} << 64;
     const u128 q = numerator / ub.significand;
-    const u128 r = numerator % ub.significand;
-    const u128 q2 = (r << 2) / ub.significand;
-    const bool sticky = (r << 2) % ub.significand != 0;
+    const u128 r = (numerator - q * ub.significand) << 2;
+    const u128 q2 = r / ub.significand;
+    const bool sticky = r != q2 * ub.significand;
     return Pack(negative, (q << 2) | q2 | sticky, ua.exponent - ub.exponent - 66, flags);
 }
 
