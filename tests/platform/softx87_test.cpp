@@ -9,6 +9,7 @@
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -100,6 +101,9 @@ const char* Name(Op op) {
     constexpr std::array names{"+", "-", "*", "/"};
     return names[static_cast<int>(op)];
 }
+
+// The operation's sign in CTest's test names.
+void PrintTo(Op op, std::ostream* os) { *os << Name(op); }
 
 // Counts mismatches, reporting the first few in full.
 class Mismatches {
