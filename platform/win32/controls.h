@@ -74,12 +74,17 @@ class TControl : public TObject {
         (void)height;
     }
     virtual void Resized() {}
+    // The screen's scale changed: the font at the new dpi, and the window placed again from the
+    // designed bounds. A container does the same for its children.
+    virtual void DpiChanged();
     std::string ReadText() const;
     void WriteText(const std::string& text);
 
     HWND hwnd_ = nullptr;
-    HFONT font_ = nullptr;
+    HFONT font_ = nullptr;  // the designed font at the current dpi
+    TFont designedFont_{"Tahoma", -11, TColor::clWindowText, false};
     TWinControl* parent_;
+    // Designed at 96 dpi; the window is placed at them scaled to the screen's dpi.
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     TAlign align_ = TAlign::alNone;
     TCursor cursor_ = TCursor::crDefault;
@@ -110,6 +115,7 @@ class TWinControl : public TControl {
     static LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static const wchar_t* ContainerClass();
     void Resized() override { Realign(); }
+    void DpiChanged() override;
     // A child's window was just made.
     virtual void ChildCreated() {}
     RECT padding_{0, 0, 0, 0};
@@ -152,6 +158,8 @@ class TForm : public TWinControl {
 
   private:
     friend class TButton;
+    // The frame around a client area of the designed size at the current dpi.
+    RECT FrameFor(int clientWidth, int clientHeight) const;
     void FocusNext(bool backwards);
     std::vector<TControl*> tabChain_;
     TButton* defaultButton_ = nullptr;
@@ -186,6 +194,7 @@ class TGroupBox : public TWinControl {
   protected:
     void PlaceWindow() override;
     void ChildCreated() override;
+    void DpiChanged() override;
 
   private:
     HWND frame_ = nullptr;  // the BS_GROUPBOX button that draws the frame and caption
@@ -213,12 +222,15 @@ class TLabel : public TControl {
 
   protected:
     void ConstrainSize(int& width, int& height) override;
+    void PlaceWindow() override;
+    void DpiChanged() override;
 
   private:
     static LRESULT CALLBACK LabelProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
     void FitText();
     bool autoSize_ = true;
-    // The last text measured, in which font, and its size: every placement asks for it again.
+    // The last text measured, in which font, and its size in screen pixels: every placement asks for it
+    // again, and a label sized to its text takes exactly this size whatever the dpi.
     std::wstring measuredText_;
     HFONT measuredFont_ = nullptr;
     SIZE measuredSize_{0, 0};
@@ -252,9 +264,11 @@ class TComboBox : public TControl {
 
   protected:
     void PlaceWindow() override;
+    void DpiChanged() override;
 
   private:
-    int itemHeight_ = 13;
+    int itemHeight_ = 13;  // designed
+    int fieldFor_ = -1;    // the closed height, in pixels, the selection field was last fitted to
 };
 
 class TCheckBox : public TControl {
@@ -337,6 +351,7 @@ class TCSpinEdit : public TControl {
 
   protected:
     void PlaceWindow() override;
+    void DpiChanged() override;
 
   private:
     static LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);

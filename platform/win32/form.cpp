@@ -38,6 +38,10 @@ TControl* FocusedControl() {
 TForm::TForm(TObject*) : TWinControl(nullptr) {
     CreateHandle(ContainerClass(), kFormStyle, kFormExStyle, L"");
     left_ = top_ = CW_USEDEFAULT;
+    // The window opens on the screen it was made on: everything from here on is at that screen's scale.
+    win32::SetDpi(win32::WindowDpi(hwnd_));
+    font_ = win32::FormFont();
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 }
 
 void TForm::SetClientSize(int width, int height) {
@@ -52,11 +56,22 @@ void TForm::SetPosition(int left, int top) {
     PlaceWindow();
 }
 
+RECT TForm::FrameFor(int clientWidth, int clientHeight) const {
+    RECT outer{0, 0, win32::Scaled(clientWidth), win32::Scaled(clientHeight)};
+    // The frame's own metrics at the window's dpi (Windows 10 1607 and later), else the system's.
+    using AdjustForDpiFn = BOOL WINAPI(RECT*, DWORD, BOOL, DWORD, UINT);
+    static auto* adjustForDpi =
+        win32::LibraryFunction<AdjustForDpiFn>(L"user32.dll", "AdjustWindowRectExForDpi");
+    if (!adjustForDpi ||
+        !adjustForDpi(&outer, kFormStyle, FALSE, kFormExStyle, static_cast<UINT>(win32::Dpi())))
+        AdjustWindowRectEx(&outer, kFormStyle, FALSE, kFormExStyle);
+    return outer;
+}
+
 void TForm::PlaceWindow() {
-    RECT outer{0, 0, width_, height_};
-    AdjustWindowRectEx(&outer, kFormStyle, FALSE, kFormExStyle);
-    const int left = left_ == CW_USEDEFAULT ? 0 : left_;
-    const int top = top_ == CW_USEDEFAULT ? 0 : top_;
+    const RECT outer = FrameFor(width_, height_);
+    const int left = left_ == CW_USEDEFAULT ? 0 : win32::Scaled(left_);
+    const int top = top_ == CW_USEDEFAULT ? 0 : win32::Scaled(top_);
     SetWindowPos(hwnd_, nullptr, left, top, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     Realign();
@@ -154,6 +169,21 @@ LRESULT TForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CLOSE:
             DestroyWindow(hwnd_);
             return 0;
+        case WM_DPICHANGED: {
+            // Moved to a screen of another scale: everything again from the designed values, then the
+            // place and size the system suggests for the new screen.
+            win32::SetDpi(HIWORD(wParam));
+            DpiChanged();
+            if (Application) SendMessageW(Application->HintWindow(this), WM_SETFONT,
+                                          reinterpret_cast<WPARAM>(win32::FormFont()), FALSE);
+            const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+            if (suggested)
+                SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                             suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+            Realign();
+            InvalidateRect(hwnd_, nullptr, TRUE);
+            return 0;
+        }
         case WM_DESTROY:
             if (Application && Application->MainForm() == this) PostQuitMessage(0);
             break;
@@ -178,6 +208,9 @@ void TScrollBox::Realign() {
     for (int pass = 0; pass < 2; ++pass) {
         RECT client;
         GetClientRect(hwnd_, &client);
+        // The bands' bounds and the scrolling are in designed units.
+        client.right = win32::Unscaled(client.right);
+        client.bottom = win32::Unscaled(client.bottom);
         int top = padding_.top;
         for (TControl* child : Controls()) {
             if (child->Align() != TAlign::alTop) continue;
@@ -214,6 +247,7 @@ void TScrollBox::Realign() {
 void TScrollBox::ScrollTo(int position) {
     RECT client;
     GetClientRect(hwnd_, &client);
+    client.bottom = win32::Unscaled(client.bottom);
     position = std::clamp(position, 0, std::max(0, range_ - static_cast<int>(client.bottom)));
     if (position == position_) return;
     position_ = position;
@@ -228,6 +262,7 @@ void TScrollBox::ScrollInView(TControl* control) {
     MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&rect), 2);
     RECT client;
     GetClientRect(hwnd_, &client);
+    for (LONG* pixels : {&rect.top, &rect.bottom, &client.bottom}) *pixels = win32::Unscaled(*pixels);
     if (rect.top < 0)
         ScrollTo(position_ + rect.top);
     else if (rect.bottom > client.bottom)

@@ -96,7 +96,16 @@ void TControl::SetAlign(TAlign align) {
 
 void TControl::PlaceWindow() {
     const int offset = parent_ ? parent_->ScrollOffset() : 0;
-    SetWindowPos(hwnd_, nullptr, left_, top_ - offset, width_, height_, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(hwnd_, nullptr, win32::Scaled(left_), win32::Scaled(top_ - offset), win32::Scaled(width_),
+                 win32::Scaled(height_), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TControl::DpiChanged() {
+    font_ = win32::ScaledFont(designedFont_.Name, designedFont_.Height, designedFont_.Russian);
+    if (hwnd_) {
+        SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+        PlaceWindow();
+    }
 }
 
 bool TControl::Enabled() const { return hwnd_ && IsWindowEnabled(hwnd_); }
@@ -112,7 +121,8 @@ void TControl::WriteText(const std::string& text) {
 }
 
 void TControl::SetFont(const TFont& font) {
-    font_ = win32::Font(font.Name, font.Height, font.Russian);
+    designedFont_ = font;
+    font_ = win32::ScaledFont(font.Name, font.Height, font.Russian);
     if (font.Color == TColor::clBlue) textColor_ = RGB(0, 0, 255);
     if (hwnd_) SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
 }
@@ -160,6 +170,12 @@ TWinControl::TWinControl(TWinControl* parent) : TControl(parent, true) {}
 TWinControl::~TWinControl() {
     // Children first, while their parent window still exists; each takes itself off the list.
     while (!children_.empty()) delete children_.back();
+}
+
+void TWinControl::DpiChanged() {
+    TControl::DpiChanged();
+    for (TControl* child : children_) child->DpiChanged();
+    Realign();
 }
 
 void TWinControl::SetPadding(int left, int top, int right, int bottom) {
@@ -211,7 +227,7 @@ LRESULT TWinControl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             // Sent while a combo box is being created, before it is known by its handle; SetItemHeight
             // gives the real heights afterwards.
             auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-            item->itemHeight = 13;
+            item->itemHeight = static_cast<UINT>(win32::Scaled(13));
             return TRUE;
         }
         case WM_DRAWITEM: {
@@ -244,6 +260,9 @@ void TWinControl::Realign() {
     aligning_ = true;
     RECT client;
     GetClientRect(hwnd_, &client);
+    // The children's bounds are designed ones: the client area in the same units.
+    client.right = win32::Unscaled(client.right);
+    client.bottom = win32::Unscaled(client.bottom);
     RECT free{client.left + padding_.left, client.top + padding_.top, client.right - padding_.right,
               client.bottom - padding_.bottom};
     for (TControl* child : children_) {
@@ -299,10 +318,15 @@ void TGroupBox::ChildCreated() {
 void TGroupBox::PlaceWindow() {
     TControl::PlaceWindow();
     // The frame stays below the rows it surrounds.
-    SetWindowPos(frame_, HWND_BOTTOM, 0, 0, width_, height_, SWP_NOACTIVATE);
+    SetWindowPos(frame_, HWND_BOTTOM, 0, 0, win32::Scaled(width_), win32::Scaled(height_), SWP_NOACTIVATE);
     // The frame's old lower edge would stay where the group ended before. A window not yet shown is
     // painted whole when it is.
     if (IsWindowVisible(hwnd_)) RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void TGroupBox::DpiChanged() {
+    TWinControl::DpiChanged();
+    SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 }
 
 void HandleCurrentError() noexcept {

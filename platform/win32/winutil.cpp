@@ -7,6 +7,8 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/dpi.h"
+
 namespace platform::win32 {
 
 std::wstring Wide(std::string_view utf8) {
@@ -46,7 +48,38 @@ HFONT Font(const std::string& face, int height, bool russian) {
     return font;
 }
 
-HFONT FormFont() { return Font("Tahoma", -11, false); }
+namespace {
+
+int currentDpi = kDesignedDpi;
+
+}  // namespace
+
+int Dpi() { return currentDpi; }
+
+void SetDpi(int dpi) { currentDpi = dpi > 0 ? dpi : kDesignedDpi; }
+
+int Scaled(int designed) { return ScaleForDpi(designed, currentDpi); }
+
+int Unscaled(int pixels) { return UnscaleForDpi(pixels, currentDpi); }
+
+int WindowDpi(HWND window) {
+    // Windows 10 1607 and later; older systems and Wine without it give the screen's one dpi.
+    using GetDpiForWindowFn = UINT WINAPI(HWND);
+    static auto* getDpiForWindow = LibraryFunction<GetDpiForWindowFn>(L"user32.dll", "GetDpiForWindow");
+    if (getDpiForWindow && window) {
+        if (const UINT dpi = getDpiForWindow(window)) return static_cast<int>(dpi);
+    }
+    HDC dc = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(dc, LOGPIXELSX);
+    ReleaseDC(nullptr, dc);
+    return dpi > 0 ? dpi : kDesignedDpi;
+}
+
+HFONT ScaledFont(const std::string& face, int designedHeight, bool russian) {
+    return Font(face, Scaled(designedHeight), russian);
+}
+
+HFONT FormFont() { return ScaledFont("Tahoma", -11, false); }
 
 SIZE TextExtent(HFONT font, std::wstring_view text) {
     SIZE size{0, 0};
