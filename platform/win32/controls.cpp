@@ -194,9 +194,27 @@ void TComboBox::DrawItem(const DRAWITEMSTRUCT* item) {
                                                 : COLOR_WINDOWTEXT));
         RECT textRect = rect;
         textRect.left += 2;
+        // The closed list shows its item beside the system's arrow, in what the designed width leaves;
+        // an item wider than that is drawn narrower rather than cut (where the system's font for the
+        // designed face runs wider than the face itself).
+        HFONT narrow = nullptr;
+        if (item->itemState & ODS_COMBOBOXEDIT) {
+            SIZE size{0, 0};
+            GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+            const LONG room = textRect.right - textRect.left;
+            TEXTMETRICW metrics{};
+            LOGFONTW face{};
+            if (size.cx > room && room > 0 && GetTextMetricsW(dc, &metrics) &&
+                GetObjectW(font_, sizeof face, &face)) {
+                face.lfWidth = std::max<LONG>(1, metrics.tmAveCharWidth * room / size.cx);
+                narrow = CreateFontIndirectW(&face);
+                if (narrow) SelectObject(dc, narrow);
+            }
+        }
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textRect,
                   DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
         SelectObject(dc, old);
+        if (narrow) DeleteObject(narrow);
     }
     if ((item->itemState & ODS_FOCUS) && !(item->itemState & ODS_NOFOCUSRECT)) DrawFocusRect(dc, &rect);
 }
