@@ -56,4 +56,5 @@ fi
 ctest --output-on-failure --no-tests=error -R '^wine-window\.no_printer$'
 SCRIPT
 export host tmp spooler
-xvfb-run -a -s "-screen 0 1600x1000x24" bash "$tmp/under-display.sh"
+# Large enough for the window at 192 dpi (1656 x 1134 and its frame).
+xvfb-run -a -s "-screen 0 1920x1280x24" bash "$tmp/under-display.sh"

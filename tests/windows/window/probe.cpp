@@ -8,6 +8,7 @@
 //   probe fit               every label's and closed list's text: its width in the window's font and the
 //                           width it is drawn in
 //   probe rows              each list's row height
+//   probe textwidth H TEXT  the width of TEXT in the report's face at character height H
 //   probe dpi OLD NEW       tells the main window, now at OLD dpi, that it is on a screen of NEW dpi, as the
 //                           system does when it moves there, with the place and size it would suggest
 //   probe launch N PROGRAM  starts PROGRAM with show command N and returns its exit code
@@ -308,6 +309,21 @@ int Fit() {
     return 0;
 }
 
+// The width of `text` in Tahoma (Russian) of character height `height` pixels (negative).
+int ReportTextWidth(int height, const std::wstring& text) {
+    HFONT font = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE size{0, 0};
+    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(font);
+    std::printf("%ld\n", size.cx);
+    return 0;
+}
+
 BOOL CALLBACK PrintRows(HWND window, LPARAM) {
     const std::wstring name = NameOf(window);
     if (!name.empty() && ClassOf(window) == L"ComboBox")
@@ -409,6 +425,8 @@ int wmain(int argc, wchar_t** argv) {
         status = Focus();
     else if (command == L"fit")
         status = Fit();
+    else if (command == L"textwidth" && argc == 4)
+        status = ReportTextWidth(_wtoi(argv[2]), argv[3]);
     else if (command == L"rows")
         status = Rows();
     else if (command == L"dpi" && argc == 4)
@@ -420,7 +438,7 @@ int wmain(int argc, wchar_t** argv) {
     else if (command == L"wait-gone")
         status = WaitGone();
     else
-        std::fprintf(stderr, "usage: probe tree|box|hint|focus|fit|rows|dpi OLD NEW|launch N PROGRAM|close|wait-gone\n");
+        std::fprintf(stderr, "usage: probe tree|box|hint|focus|fit|rows|textwidth H TEXT|dpi OLD NEW|launch N PROGRAM|close|wait-gone\n");
     std::fflush(stdout);
     return status;
 }
