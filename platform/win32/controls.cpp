@@ -55,7 +55,7 @@ void TLabel::ConstrainSize(int& width, int& height) {
 }
 
 void TLabel::PlaceWindow() {
-    if (!autoSize_) return TControl::PlaceWindow();
+    if (!autoSize_ || win32::Building()) return TControl::PlaceWindow();
     // Sized to its text: the text's own size, which rounding the designed units again could cut by a pixel.
     const int offset = parent_ ? parent_->ScrollOffset() : 0;
     SetWindowPos(hwnd_, nullptr, win32::Scaled(left_), win32::Scaled(top_ - offset), measuredSize_.cx,
@@ -122,6 +122,7 @@ void TComboBox::DpiChanged() {
 
 // The window's height is the closed control and the list dropped below it, eight rows.
 void TComboBox::PlaceWindow() {
+    if (win32::Building()) return;
     // The closed control is as high as its selection field and the system's edges around it, whose
     // thickness need not follow the dpi: the field takes what the designed height leaves.
     const int closedHeight = win32::Scaled(height_);
@@ -300,6 +301,7 @@ TCSpinEdit::TCSpinEdit(TWinControl* parent) : TControl(parent) {
 }
 
 void TCSpinEdit::PlaceWindow() {
+    if (win32::Building()) return;
     TControl::PlaceWindow();
     RECT client;
     GetClientRect(hwnd_, &client);

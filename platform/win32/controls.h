@@ -25,6 +25,8 @@ class TControl : public TObject {
 
     const std::string& Name() const { return name_; }
     void SetName(const std::string& name);
+    // The name as a global atom, for tools outside the process that ask the form for it.
+    ATOM NameAtom();
 
     HWND Handle() const { return hwnd_; }
     TWinControl* Parent() const { return parent_; }
@@ -91,6 +93,7 @@ class TControl : public TObject {
     COLORREF textColor_ = CLR_INVALID;
     std::string hint_;
     std::string name_;
+    ATOM nameAtom_ = 0;
 
     friend class TWinControl;
     friend class TScrollBox;
@@ -116,6 +119,10 @@ class TWinControl : public TControl {
     static const wchar_t* ContainerClass();
     void Resized() override { Realign(); }
     void DpiChanged() override;
+    // The client area in designed units.
+    RECT DesignedClient() const;
+    // Every window of this control and its children placed once, then the aligned ones laid out.
+    void PlaceAll();
     // A child's window was just made.
     virtual void ChildCreated() {}
     RECT padding_{0, 0, 0, 0};
@@ -139,6 +146,9 @@ class TForm : public TWinControl {
     void SetTabChain(std::vector<TControl*> chain) { tabChain_ = std::move(chain); }
 
     TNotifyEvent OnCreate;
+
+    // The form is built (its constructor has returned): every window goes to its place, once.
+    void FinishBuild();
 
     // Shows the form for the first time: maximised or minimised when the process's show command says
     // so, otherwise at its designed place.
@@ -396,6 +406,7 @@ class TApplication {
     TForm* mainForm_ = nullptr;
     std::vector<std::unique_ptr<TForm>> forms_;
     HWND hints_ = nullptr;
+    int hintPauseSet_ = -1, hintHidePauseSet_ = -1;  // the times the tooltip has
 };
 
 template <class Form>

@@ -36,6 +36,7 @@ TControl* FocusedControl() {
 }  // namespace
 
 TForm::TForm(TObject*) : TWinControl(nullptr) {
+    win32::SetBuilding(true);
     CreateHandle(ContainerClass(), kFormStyle, kFormExStyle, L"");
     left_ = top_ = CW_USEDEFAULT;
     // The window opens on the screen it was made on: everything from here on is at that screen's scale.
@@ -68,7 +69,14 @@ RECT TForm::FrameFor(int clientWidth, int clientHeight) const {
     return outer;
 }
 
+void TForm::FinishBuild() {
+    if (!win32::Building()) return;
+    win32::SetBuilding(false);
+    PlaceAll();
+}
+
 void TForm::PlaceWindow() {
+    if (win32::Building()) return;
     const RECT outer = FrameFor(width_, height_);
     const int left = left_ == CW_USEDEFAULT ? 0 : win32::Scaled(left_);
     const int top = top_ == CW_USEDEFAULT ? 0 : win32::Scaled(top_);
@@ -78,6 +86,7 @@ void TForm::PlaceWindow() {
 }
 
 void TForm::ShowFirst(int showCommand) {
+    FinishBuild();
     // Only these two show commands of the process change the first show; any other opens the form
     // at its designed place.
     int command = SW_SHOWNORMAL;
@@ -169,6 +178,13 @@ LRESULT TForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CLOSE:
             DestroyWindow(hwnd_);
             return 0;
+        default:
+            if (message == win32::NameMessage()) {
+                const auto window = reinterpret_cast<HWND>(wParam);
+                TControl* control = window == hwnd_ ? this : FromHandle(window);
+                return control && (window == hwnd_ || IsChild(hwnd_, window)) ? control->NameAtom() : 0;
+            }
+            break;
         case WM_DPICHANGED: {
             // Moved to a screen of another scale: everything again from the designed values, then the
             // place and size the system suggests for the new screen.
@@ -206,11 +222,8 @@ void TScrollBox::Realign() {
     aligning_ = true;
     // Twice at most: showing or hiding the scroll bar narrows or widens the client area.
     for (int pass = 0; pass < 2; ++pass) {
-        RECT client;
-        GetClientRect(hwnd_, &client);
         // The bands' bounds and the scrolling are in designed units.
-        client.right = win32::Unscaled(client.right);
-        client.bottom = win32::Unscaled(client.bottom);
+        const RECT client = DesignedClient();
         int top = padding_.top;
         for (TControl* child : Controls()) {
             if (child->Align() != TAlign::alTop) continue;
@@ -226,6 +239,8 @@ void TScrollBox::Realign() {
                     std::max(0, static_cast<int>(client.right - padding_.left - padding_.right)),
                     std::max(0, static_cast<int>(client.bottom - padding_.top - padding_.bottom)));
         }
+        // The scroll bar follows once the form is placed.
+        if (win32::Building()) break;
         const int page = client.bottom;
         SCROLLINFO info{};
         info.cbSize = sizeof info;

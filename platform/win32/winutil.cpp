@@ -51,8 +51,18 @@ HFONT Font(const std::string& face, int height, bool russian) {
 namespace {
 
 int currentDpi = kDesignedDpi;
+bool building = false;
 
 }  // namespace
+
+bool Building() { return building; }
+
+UINT NameMessage() {
+    static const UINT message = RegisterWindowMessageW(L"blockcalc.name");
+    return message;
+}
+
+void SetBuilding(bool value) { building = value; }
 
 int Dpi() { return currentDpi; }
 
@@ -83,14 +93,15 @@ HFONT FormFont() { return ScaledFont("Tahoma", -11, false); }
 
 SIZE TextExtent(HFONT font, std::wstring_view text) {
     SIZE size{0, 0};
-    HDC dc = GetDC(nullptr);
+    // One memory context for every measure: it has the screen's resolution and costs no trip to the
+    // window server as the screen's own would.
+    static HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, font);
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
     size.cy = metrics.tmHeight;
     SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
     return size;
 }
 

@@ -22,6 +22,15 @@ void SetDpi(int dpi);
 int Scaled(int designed);
 int Unscaled(int pixels);
 
+// While the main form is built, windows are made but not yet placed: the form places each once when
+// it is complete, instead of moving windows again at every setting and child.
+bool Building();
+void SetBuilding(bool building);
+
+// The message a tool outside the process sends the form, with a window of it as wParam, to learn that
+// window's control name: the answer is a global atom holding the name, or 0.
+UINT NameMessage();
+
 // The dpi of the monitor `window` is on, as the process sees it.
 int WindowDpi(HWND window);
 

@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr wchar_t kNameProperty[] = L"blockcalc.name";
+constexpr wchar_t kNameMessage[] = L"blockcalc.name";
 constexpr wchar_t kCaptionStart[] = L"Калькулятор";
 
 std::string Utf8(const std::wstring& wide) {
@@ -77,8 +77,15 @@ std::wstring ClassOf(HWND window) {
     return name;
 }
 
+// The program's form tells a window's control name as a global atom, when asked.
 std::wstring NameOf(HWND window) {
-    const auto atom = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(GetPropW(window, kNameProperty)));
+    static const UINT nameMessage = RegisterWindowMessageW(kNameMessage);
+    HWND root = window ? GetAncestor(window, GA_ROOT) : nullptr;
+    DWORD_PTR answer = 0;
+    if (!root || !SendMessageTimeoutW(root, nameMessage, reinterpret_cast<WPARAM>(window), 0, SMTO_ABORTIFHUNG,
+                                      2000, &answer))
+        return {};
+    const auto atom = static_cast<ATOM>(answer);
     if (!atom) return {};
     wchar_t name[128] = {};
     GlobalGetAtomNameW(atom, name, 128);
