@@ -38,7 +38,8 @@ stop_app() {
 trap 'probe close >/dev/null 2>&1 || true' EXIT
 
 tree() { probe tree >"$WORK/tree" && cat "$WORK/tree"; }
-# One column of a control's line in the last tree: 2 class, 3 parent, 4 place, 5 screen, 6 enabled, 8 text.
+# One column of a control's line in the last tree: 2 class, 3 parent, 4 place, 5 screen, 6 enabled, 8 text,
+# 9 the window just before it in z-order.
 col() { awk -F'\t' -v n="$1" -v c="$2" '$1 == n { print $c; exit }' "$WORK/tree"; }
 text_of() { tree >/dev/null; col "$1" 8; }
 
@@ -148,7 +149,8 @@ caption_and_layout)
         [ "$text" = SITE_HOST ] && text=$SITE_HOST
         line=$(awk -F'\t' -v n="$name" '$1 == n' "$WORK/tree")
         [ -n "$line" ] || fail "$name missing"
-        IFS=$'\t' read -r _ wclass wparent place _ wenabled _ wtext <<<"$line"
+        IFS=$'\t' read -r _ wclass wparent place _ wenabled _ <<<"$line"
+        wtext=$(col "$name" 8)
         IFS=, read -r wl wt ww wh <<<"$place"
         expect_eq "$wclass" "${classes[$kind]}" "$name class"
         expect_eq "$wparent" "$parent" "$name parent"
@@ -163,6 +165,15 @@ caption_and_layout)
         count=$((count + 1))
     done <"$EXPECTED"
     expect_eq "$count" 90 "controls compared"
+    # A screen reader names a field by the label window just before it in z-order.
+    for pair in Label2:Edit_b Label3:Edit_a Label4:Edit_h Label34:ComboBox_Brick Label31:Edit_BrickLong \
+        Label28:Edit_BrickWidth Label33:Edit_BrickHeight Label6:Edit_BrickWeight Label38:Edit_BrickPrice \
+        Label35:ComboBox_WallThickness Label36:ComboBox_SolutionThickness Label44:ComboBox_Masonrymesh \
+        Label13:CSpinEdit_FrontCount Label11:Edit_FrontWidth Label8:Edit_FrontLong Label19:CSpinEdit_WindowCount \
+        Label26:ComboBox_Window Label14:Edit_WindowWidth Label17:Edit_WindowHeight Label25:CSpinEdit_DoorCount \
+        Label27:ComboBox_Door Label20:Edit_DoorWidth Label23:Edit_DoorHeight; do
+        expect_eq "$(col "${pair#*:}" 9)" "${pair%%:*}" "the label before ${pair#*:}"
+    done
     check_fit
     check_rows 96
     stop_app

@@ -1,7 +1,9 @@
 // Test driver: reads the calculator's windows from outside its process, as a person would look at them,
 // and prints what it finds as UTF-8 lines for the test scripts to compare.
 //
-//   probe tree              every control of the main window: name, class, parent, place, state, text
+//   probe tree              every control of the main window: name, class, parent, place, state, text,
+//                           and the name of the window just before it in z-order (what a screen reader takes
+//                           for a field's label)
 //   probe box               the open message box: caption, texts, the icon's place on the screen
 //   probe hint              the text of the hint shown now, if any
 //   probe focus             the name of the control that has the keyboard focus
@@ -162,15 +164,19 @@ BOOL CALLBACK PrintChild(HWND window, LPARAM) {
         // The window's height takes in the dropped list; the closed control is what shows.
         COMBOBOXINFO info{};
         info.cbSize = sizeof info;
-        if (GetComboBoxInfo(window, &info)) rect.bottom = rect.top + info.rcButton.bottom + info.rcButton.top;
+        // Wine answers across processes with an empty button: its combo box window is the closed
+        // control alone anyway.
+        if (GetComboBoxInfo(window, &info) && info.rcButton.bottom > 0)
+            rect.bottom = rect.top + info.rcButton.bottom + info.rcButton.top;
     }
     RECT screen;
     GetWindowRect(window, &screen);
-    std::printf("%s\t%s\t%s\t%ld,%ld,%ld,%ld\t%ld,%ld\t%s\t%s\t%s\n", Utf8(name).c_str(),
+    const std::wstring previous = NameOf(GetWindow(window, GW_HWNDPREV));
+    std::printf("%s\t%s\t%s\t%ld,%ld,%ld,%ld\t%ld,%ld\t%s\t%s\t%s\t%s\n", Utf8(name).c_str(),
                 Utf8(shownClass).c_str(), Utf8(NameOf(GetParent(window))).c_str(), rect.left, rect.top,
                 rect.right - rect.left, rect.bottom - rect.top, screen.left, screen.top,
                 IsWindowEnabled(window) ? "enabled" : "disabled",
-                IsWindowVisible(window) ? "visible" : "hidden", Escaped(text).c_str());
+                IsWindowVisible(window) ? "visible" : "hidden", Escaped(text).c_str(), Utf8(previous).c_str());
     return TRUE;
 }
 
