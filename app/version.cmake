@@ -17,6 +17,10 @@ endif()
 function(blockcalc_add_version_resource target)
   if(WIN32)
     target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/packaging/windows/blockcalc.rc)
+    # The resource compiler's object is rebuilt when a file the script pulls in changes.
+    set_source_files_properties(${PROJECT_SOURCE_DIR}/packaging/windows/blockcalc.rc TARGET_DIRECTORY ${target}
+                                PROPERTIES OBJECT_DEPENDS
+                                "${PROJECT_SOURCE_DIR}/packaging/windows/blockcalc.manifest;${PROJECT_SOURCE_DIR}/packaging/windows/blockcalc.ico;${PROJECT_SOURCE_DIR}/app/versionvalues.h")
     # The script names its manifest and icon without a folder.
     target_include_directories(${target} PRIVATE $<$<COMPILE_LANGUAGE:RC>:${PROJECT_SOURCE_DIR}/packaging/windows>)
     if(MSVC)
