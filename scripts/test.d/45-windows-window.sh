@@ -24,6 +24,10 @@ export WINEPREFIX=$tmp/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$WINEPREFIX"
 # Wine's shell hands web addresses to $BROWSER: a stand-in that records the address.
 export BROWSER=$tmp/browser SITE_RECORD=$tmp/site-record
+# xdg-open takes a browser's desktop handler for web addresses over $BROWSER (chromium's, where a later
+# stage has installed it): no handlers in this run's desktop folders.
+mkdir -p "$tmp/xdg"
+export XDG_DATA_HOME=$tmp/xdg XDG_DATA_DIRS=$tmp/xdg XDG_CONFIG_HOME=$tmp/xdg XDG_CONFIG_DIRS=$tmp/xdg
 cat >"$BROWSER" <<SCRIPT
 #!/bin/sh
 printf '%s\n' "\$1" >"$SITE_RECORD.part" && mv "$SITE_RECORD.part" "$SITE_RECORD"
