@@ -10,7 +10,7 @@ runs=${2:-30}
 cmake --build "$build" --target blockcalc minimal_label >/dev/null
 [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || export QT_QPA_PLATFORM=offscreen
 export BLOCKCALC_QUIT_AFTER_SHOW=1
-programs=("$build/app/blockcalc" "$build/bench/minimal_label")
+programs=("$build/program/blockcalc" "$build/bench/minimal_label")
 memo=$(mktemp)
 trap 'rm -f "$memo"' EXIT
 

@@ -12,7 +12,7 @@ if [ -z "${BLOCKCALC_BENCH_XVFB:-}" ]; then
     BLOCKCALC_BENCH_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$build" "$runs"
 fi
 cmake --build "$build" --target blockcalc minimal_window >/dev/null
-programs=("$build/app/blockcalc.exe" "$build/bench/minimal_window.exe")
+programs=("$build/program/blockcalc.exe" "$build/bench/minimal_window.exe")
 timer=$(mktemp -d /tmp/blockcalc-timer.XXXXXX)
 g++ -O2 -std=c++20 -o "$timer/first_map" bench/first_map.cpp -lX11
 

@@ -7,8 +7,8 @@ source scripts/lib.sh
 need_packages "${BASE_PACKAGES[@]}" fonts-wine  # fonts-wine: the window's Tahoma face
 cmake -S . -B build/main -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/main -j"$(build_jobs)"
-if [ -x build/main/app/blockcalc ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    exec build/main/app/blockcalc
+if [ -x build/main/program/blockcalc ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    exec build/main/program/blockcalc
 fi
 echo "No display: the window needs one (try: xvfb-run -a scripts/run.sh). The report tool on cli/examples/worked.txt:"
 exec build/main/cli/blockcalc-report cli/examples/worked.txt

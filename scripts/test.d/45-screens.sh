@@ -5,7 +5,7 @@ set -euo pipefail
 need_packages xvfb xauth xdotool fonts-wine
 cmake -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$ROOT/build/main" -j"$(build_jobs)" --target blockcalc
-program=$ROOT/build/main/app/blockcalc
+program=$ROOT/build/main/program/blockcalc
 
 # Prints "left,top widthxheight" of the program's window once it is shown with its versioned caption.
 place_on() {

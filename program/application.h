@@ -5,7 +5,7 @@
 #include "platform/controls.h"
 #include "platform/exception.h"
 
-namespace app {
+namespace program {
 
 template <class Form>
 int StartUp(platform::TApplication& application, Form*& mainForm) {
@@ -23,4 +23,4 @@ int StartUp(platform::TApplication& application, Form*& mainForm) {
     return 0;
 }
 
-}  // namespace app
+}  // namespace program

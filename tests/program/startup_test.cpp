@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <stdexcept>
 
-#include "app/application.h"
+#include "program/application.h"
 #include "platform/qt/slotguard.h"
 #include "tests/ui/formfixture.h"
 
@@ -58,7 +58,7 @@ class StartupTest : public uitest::FormTest {
     void init() {}
 
     void constructorError() {
-        QCOMPARE(app::StartUp(*platform::Application, BrokenForm<true>::reference), 0);
+        QCOMPARE(program::StartUp(*platform::Application, BrokenForm<true>::reference), 0);
         QVERIFY(BrokenForm<true>::referenceSetInConstructor);
         QCOMPARE(BrokenForm<true>::reference, nullptr);
         QCOMPARE(platform::Application->MainForm(), nullptr);
@@ -72,7 +72,7 @@ class StartupTest : public uitest::FormTest {
     }
 
     void nonExceptionAtStartUp() {
-        QCOMPARE(app::StartUp(*platform::Application, BrokenForm<false>::reference), 0);
+        QCOMPARE(program::StartUp(*platform::Application, BrokenForm<false>::reference), 0);
         const QList<uitest::SeenBox> seen = boxes.Take();
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].text, QString());
@@ -91,7 +91,7 @@ class StartupTest : public uitest::FormTest {
             }
         });
         closer.start(20);
-        QCOMPARE(app::StartUp(*platform::Application, created), 0);
+        QCOMPARE(program::StartUp(*platform::Application, created), 0);
         QVERIFY(shown);
         QVERIFY(created->firstStep);
         QVERIFY(!created->lastStep);
