@@ -11,10 +11,8 @@
 
 namespace platform {
 
-#ifndef __EMSCRIPTEN__  // TEMPORARY until the software extended type lands
 static_assert(std::numeric_limits<long double>::digits == 64,
               "the estimate needs the 80-bit extended format (64-bit significand)");
-#endif
 
 namespace fpu {
 
