@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The web page in headless Chromium: time from navigation start to the form being ready, beside a
 static page of the same size with no script; and one calculation, beside writing the same report
 lines into the page from plain script. Alternating runs; medians and their ratios.

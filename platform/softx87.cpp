@@ -10,6 +10,7 @@ namespace platform {
 namespace {
 
 using u128 = unsigned __int128;
+// __builtin_bit_cast rather than std::bit_cast, which the web build's library (libc++ 14) lacks.
 constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
 constexpr std::uint64_t kQuiet = std::uint64_t{1} << 62;
 constexpr int kMaxBiased = 0x7FFF;
@@ -191,7 +192,7 @@ SoftX87::SoftX87(double d) {
 }
 
 SoftX87 SoftX87::FromDouble(double d, unsigned& flags) {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(d);
+    const std::uint64_t bits = __builtin_bit_cast(std::uint64_t, d);
     const bool negative = (bits >> 63) != 0;
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -235,30 +236,30 @@ double SoftX87::ToDouble(unsigned& flags) const {
     switch (u.kind) {
         case Kind::kUnsupported:
             flags |= kInvalid;
-            return std::bit_cast<double>(std::uint64_t{0xFFF8000000000000u});
+            return __builtin_bit_cast(double, std::uint64_t{0xFFF8000000000000u});
         case Kind::kSignalingNaN:
             flags |= kInvalid;
             [[fallthrough]];
         case Kind::kQuietNaN:
-            return std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52) | (std::uint64_t{1} << 51) |
+            return __builtin_bit_cast(double, sign | (std::uint64_t{0x7FF} << 52) | (std::uint64_t{1} << 51) |
                                          ((u.significand & ~kTop) >> 11));
         case Kind::kInfinity:
-            return std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52));
+            return __builtin_bit_cast(double, sign | (std::uint64_t{0x7FF} << 52));
         case Kind::kZero:
-            return std::bit_cast<double>(sign);
+            return __builtin_bit_cast(double, sign);
         case Kind::kFinite:
             break;
     }
     // Double: 53-bit significands, the lowest bit no finer than 2^-1074.
     const Rounded r = Round(u.significand, u.exponent, 53, -1074);
-    if (r.significand == 0) return std::bit_cast<double>(sign);
-    if ((r.significand >> 52) == 0) return std::bit_cast<double>(sign | r.significand);  // denormal
+    if (r.significand == 0) return __builtin_bit_cast(double, sign);
+    if ((r.significand >> 52) == 0) return __builtin_bit_cast(double, sign | r.significand);  // denormal
     const int biased = r.unitExponent + 1074 + 1;
     if (biased >= 0x7FF) {
         flags |= kOverflow;
-        return std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52));
+        return __builtin_bit_cast(double, sign | (std::uint64_t{0x7FF} << 52));
     }
-    return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) |
+    return __builtin_bit_cast(double, sign | (static_cast<std::uint64_t>(biased) << 52) |
                                  (r.significand & ((std::uint64_t{1} << 52) - 1)));
 }
 

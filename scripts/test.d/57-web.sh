@@ -24,4 +24,4 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 PAGE=$page REPORT_TOOL=$ROOT/build/main/cli/blockcalc-report GOLDEN=$ROOT/tests/cli/golden \
     WORKED=$ROOT/cli/examples/worked.txt LAYOUT=$ROOT/tests/ui/layout_expected.tsv OUTDIR=$out \
-    python3 "$ROOT/tests/web/page_test.py"
+    /usr/bin/python3 "$ROOT/tests/web/page_test.py"  # Debian's, which has python3-selenium

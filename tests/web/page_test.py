@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The calculator's web page in headless Chromium: the window as designed, its behaviour, and reports
 byte for byte as the desktop's report tool gives them.
 
