@@ -1,7 +1,7 @@
 # The calculator as a web page: the web preset's one-file page, driven in headless Chromium and checked
 # against the desktop report tool built here for Linux.
 set -euo pipefail
-need_packages emscripten nodejs chromium chromium-driver python3-selenium poppler-utils fonts-dejavu-core
+need_packages emscripten nodejs chromium chromium-driver python3-selenium poppler-utils fonts-dejavu-core fonts-wine
 export NODE_PATH=/usr/share/nodejs  # Debian's emscripten needs it when the node on PATH is not Debian's
 
 cmake -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -77,13 +77,31 @@ def tool_version():
     return out.strip().split(" ", 1)[1]
 
 
+TAHOMA = Path("/usr/share/wine/fonts")
+
+
+def browser_env():
+    """The desktop's face for the browser too: Wine's metric-compatible Tahoma (package fonts-wine),
+    which fontconfig does not list by itself, as a Windows machine has it."""
+    env = dict(os.environ)
+    if (TAHOMA / "tahoma.ttf").exists():
+        import tempfile
+        folder = Path(tempfile.mkdtemp(prefix="blockcalc-fonts-"))
+        (folder / "fonts.conf").write_text(
+            '<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "fonts.dtd"><fontconfig>'
+            '<include ignore_missing="yes">/etc/fonts/fonts.conf</include>'
+            f'<dir>{TAHOMA}</dir><cachedir>{folder}/cache</cachedir></fontconfig>')
+        env["FONTCONFIG_FILE"] = str(folder / "fonts.conf")
+    return env
+
+
 def make_driver():
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for arg in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1000,800",
                 "--allow-file-access-from-files", "--disable-dev-shm-usage", "--lang=ru"):
         options.add_argument(arg)
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver", env=browser_env()), options=options)
 
 
 class Page:
@@ -129,6 +147,13 @@ class Page:
         field.send_keys(Keys.CONTROL, "a")
         field.send_keys(value if value else Keys.DELETE)
 
+    def paste(self, name, value):
+        """The whole text in one change, as pasting over a selection gives it."""
+        field = self.field(name)
+        field.click()
+        self.js("arguments[0].select(); arguments[0].value = arguments[1];"
+                "arguments[0].dispatchEvent(new InputEvent('input', {bubbles: true}));", field, value)
+
     def choose(self, name, index):
         Select(self.el(name)).select_by_index(index)
 
@@ -143,8 +168,9 @@ class Page:
                     b.matches(':modal')];""")
 
     def enter(self):
-        """Enter in a plain field, which does not keep it: the default button is pressed."""
-        self.field("Edit_b").send_keys(Keys.ENTER)
+        """Enter in a plain field, which does not keep it: the default button is pressed. The block's
+        fields are never disabled."""
+        self.field("Edit_BrickPrice").send_keys(Keys.ENTER)
 
     def fill(self, pairs):
         """Puts a tool input into the window as a user would: counts open their groups, choices fill
@@ -299,17 +325,23 @@ class WebPageTest(unittest.TestCase):
     def test_count_rules(self):
         p = self.page
         name, group = "CSpinEdit_FrontCount", "GroupBox_Front"
-        # typed text, then (text, expanded) while typed and after leaving the field
-        cases = [("3", ("3", True), ("3", True)),
-                 (" 7", (" 7", True), (" 7", True)),
-                 ("x", ("0", False), ("0", False)),
-                 ("2147483648", ("0", False), ("0", False)),
-                 ("-5", ("-5", True), ("0", False)),
-                 ("12000", ("12000", True), ("9999", True)),
-                 ("9999", ("9999", True), ("9999", True))]
-        for typed, now, left in cases:
-            with self.subTest(typed=typed):
-                p.type(name, typed)
+        # (how, text), then (text shown, group open) before and after leaving the field. Typed keys
+        # change the text one at a time: a text that is no count becomes "0" at once, caret at its start.
+        cases = [("paste", "3", ("3", True), ("3", True)),
+                 ("paste", " 7", (" 7", True), (" 7", True)),
+                 ("paste", "x", ("0", False), ("0", False)),
+                 ("paste", "2147483648", ("0", False), ("0", False)),
+                 ("paste", "-2147483648", ("-2147483648", True), ("0", False)),
+                 ("paste", "-5", ("-5", True), ("0", False)),
+                 ("paste", "12000", ("12000", True), ("9999", True)),
+                 ("paste", "9999", ("9999", True), ("9999", True)),
+                 ("type", "12", ("12", True), ("12", True)),
+                 ("type", " 7", ("70", True), ("70", True)),
+                 ("type", "-5", ("50", True), ("50", True)),
+                 ("type", "0", ("0", False), ("0", False))]
+        for how, typed, now, left in cases:
+            with self.subTest(how=how, typed=typed):
+                (p.paste if how == "paste" else p.type)(name, typed)
                 self.assertEqual((p.text(name), round(p.rect(group)[3]) != 42), now)
                 p.field(name).send_keys(Keys.TAB)
                 self.assertEqual((p.text(name), round(p.rect(group)[3]) != 42), left)
@@ -317,7 +349,7 @@ class WebPageTest(unittest.TestCase):
                  ("12000", Keys.ARROW_DOWN, "9999"), ("-3", Keys.ARROW_UP, "0"), ("x", Keys.ARROW_UP, "1")]
         for start, key, want in steps:
             with self.subTest(start=start, key=key):
-                p.type(name, start)
+                p.paste(name, start)
                 p.field(name).send_keys(key)
                 self.assertEqual(p.text(name), want)
         p.type(name, "4")
@@ -350,7 +382,10 @@ class WebPageTest(unittest.TestCase):
 
     def test_hints(self):
         p = self.page
-        p.js("""window.hintShown = [];
+        p.js("""window.hintShown = []; window.arrived = {};
+            document.getElementById('form').addEventListener('mousemove', e => {
+                const c = e.target.closest('[data-name]'); const n = c && c.dataset.name;
+                if (n && !(n in window.arrived)) window.arrived[n] = e.timeStamp; });
             new MutationObserver(() => { const h = document.getElementById('hint');
                 if (h.style.display === 'block') window.hintShown.push([performance.now(), h.textContent]); })
               .observe(document.getElementById('hint'), {attributes: true, childList: true});""")
@@ -360,13 +395,13 @@ class WebPageTest(unittest.TestCase):
                             ("CheckBox_FrontS", "Если у вас фронтоны в форме трапеции")):
             with self.subTest(control=name):
                 p.js("window.hintShown = [];")
-                ActionChains(self.driver).move_to_element(p.el("Label2")).move_by_offset(0, -200).perform()
+                ActionChains(self.driver).move_to_element(p.el("ScrollBox2")).perform()
                 ActionChains(self.driver).move_to_element(p.el(name)).perform()
-                moved = p.js("return performance.now();")
                 WebDriverWait(self.driver, 5).until(lambda d: d.execute_script("return window.hintShown.length > 0"))
                 at, text = p.js("return window.hintShown[0];")
                 self.assertTrue(text.startswith(start), text)
-                self.assertGreaterEqual(at - moved, 240)
+                # From the mouse's arrival over the control to the hint: HintPause, 250 ms.
+                self.assertGreaterEqual(at - p.js("return window.arrived[arguments[0]];", name), 245)
                 self.assertIn("\n", text) if name != "CheckBox_FrontS" else None
 
     def test_tab_order(self):
