@@ -256,16 +256,15 @@ class WebPageTest(unittest.TestCase):
         box = p.error()
         self.assertEqual(box, ["blockcalc", "Floating point division by zero.", True])
         self.assertEqual(p.report()[:2], ["Периметр ограждающих конструкций: 30 м", "Площадь стен: 90 м2"])
-        # The page behind takes no clicks while the box is open.
+        # The page behind takes no clicks while the box is open: a click that got through would run
+        # the failing calculation again and bring a second box after this one.
         before = p.report()
-        p.type_blocked = False
         try:
             p.el("ButtonCalc").click()
         except WebDriverException:
-            p.type_blocked = True
-        self.assertTrue(p.type_blocked or p.error() is not None)
-        self.assertEqual(p.report(), before)
+            pass  # refused by the driver as covered: as good
         self.driver.find_element(By.CSS_SELECTOR, "#error button").click()
+        time.sleep(0.5)
         self.assertIsNone(p.error())
         self.assertEqual(p.report(), before)
 
