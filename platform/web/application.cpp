@@ -61,7 +61,9 @@ std::string TApplication::ExeName() const { return PendingText(bc_page_address()
 
 // Shown without blocking: the handler that raised the error has ended by now, and the dialog is
 // modal to the page, so nothing else takes input until it is closed.
-void ErrorBox(const std::string& caption, const std::string& text) { bc_error_box(caption.c_str(), text.c_str()); }
+void ErrorBox(const std::string& caption, const std::string& text) {
+    bc_error_box(caption.c_str(), text.c_str());
+}
 
 void HandleCurrentError() noexcept {
     try {
@@ -82,7 +84,9 @@ void HandleCurrentError() noexcept {
 }
 
 // A new browser tab, as the desktop's default browser would open it.
-bool ShellOpen(TForm*, const std::string& ansiAddress) { return bc_open(AnsiToUtf8(ansiAddress).c_str()) != 0; }
+bool ShellOpen(TForm*, const std::string& ansiAddress) {
+    return bc_open(AnsiToUtf8(ansiAddress).c_str()) != 0;
+}
 
 std::string AnsiToUtf8(const std::string& ansi) {
     bool ascii = true;

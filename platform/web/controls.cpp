@@ -1,10 +1,11 @@
 // The controls in the page: each keeps its state in C++ and mirrors it to its element through dom.js.
+#include "platform/controls.h"
+
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <string>
 
-#include "platform/controls.h"
 #include "platform/countfield.h"
 
 extern "C" {
@@ -268,7 +269,9 @@ std::string TComboBox::Text() const {
 
 int TComboBox::ItemIndex() const { return bc_combo_index(id_); }
 
-void TComboBox::SetItemIndex(int index) { bc_combo_set_index(id_, index >= 0 && index < ItemCount() ? index : -1); }
+void TComboBox::SetItemIndex(int index) {
+    bc_combo_set_index(id_, index >= 0 && index < ItemCount() ? index : -1);
+}
 
 std::string TComboBox::ItemText(int index) const {
     return index >= 0 && index < ItemCount() ? items_[index] : std::string();
@@ -358,7 +361,8 @@ void TCSpinEdit::StepBy(int steps) {
 }
 
 void TCSpinEdit::Leave() {
-    if (const auto corrected = CountOnLeaving(Value(), minValue_, maxValue_)) SetText(std::to_string(*corrected));
+    if (const auto corrected = CountOnLeaving(Value(), minValue_, maxValue_))
+        SetText(std::to_string(*corrected));
 }
 
 void TCSpinEdit::Handle(NodeEvent event) {
