@@ -10,12 +10,23 @@ namespace platform {
 namespace {
 
 using u128 = unsigned __int128;
-// __builtin_bit_cast rather than std::bit_cast, which the web build's library (libc++ 14) lacks.
 constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
 constexpr std::uint64_t kQuiet = std::uint64_t{1} << 62;
 constexpr int kMaxBiased = 0x7FFF;
 // The scale of the lowest significand bit at biased exponents 0 and 1: 2^(1 - 16383 - 63).
 constexpr int kMinUnitExponent = -16445;
+
+// Through memcpy: some C++20 libraries in use (emscripten's) have no std::bit_cast yet.
+std::uint64_t BitsOfDouble(double d) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    return bits;
+}
+double DoubleFromBits(std::uint64_t bits) {
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
+}
 
 // The "real indefinite" NaN that the FPU gives for an invalid operation.
 constexpr SoftX87 kIndefinite = SoftX87::FromBits(0xC000000000000000u, 0xFFFF);
@@ -31,7 +42,7 @@ struct Unpacked {
     int exponent;
 };
 
-Unpacked Unpack(SoftX87 x) {
+[[gnu::always_inline]] inline Unpacked Unpack(SoftX87 x) {
     const std::uint64_t s = x.Significand();
     const int biased = x.SignExponent() & 0x7FFF;
     const bool negative = x.SignBit();
@@ -97,7 +108,7 @@ Rounded Round(u128 m, int exponent, int precision, int minUnitExponent) {
     return {keep, unit};
 }
 
-SoftX87 Pack(bool negative, u128 m, int exponent, unsigned& flags) {
+[[gnu::always_inline]] inline SoftX87 Pack(bool negative, u128 m, int exponent, unsigned& flags) {
     if (m == 0) return Zero(negative);
     const Rounded r = Round(m, exponent, 64, kMinUnitExponent);
     if (r.significand == 0) return Zero(negative);
@@ -192,7 +203,7 @@ SoftX87::SoftX87(double d) {
 }
 
 SoftX87 SoftX87::FromDouble(double d, unsigned& flags) {
-    const std::uint64_t bits = __builtin_bit_cast(std::uint64_t, d);
+    const std::uint64_t bits = BitsOfDouble(d);
     const bool negative = (bits >> 63) != 0;
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -236,31 +247,31 @@ double SoftX87::ToDouble(unsigned& flags) const {
     switch (u.kind) {
         case Kind::kUnsupported:
             flags |= kInvalid;
-            return __builtin_bit_cast(double, std::uint64_t{0xFFF8000000000000u});
+            return DoubleFromBits(std::uint64_t{0xFFF8000000000000u});
         case Kind::kSignalingNaN:
             flags |= kInvalid;
             [[fallthrough]];
         case Kind::kQuietNaN:
-            return __builtin_bit_cast(double, sign | (std::uint64_t{0x7FF} << 52) | (std::uint64_t{1} << 51) |
-                                         ((u.significand & ~kTop) >> 11));
+            return DoubleFromBits(sign | (std::uint64_t{0x7FF} << 52) | (std::uint64_t{1} << 51) |
+                                  ((u.significand & ~kTop) >> 11));
         case Kind::kInfinity:
-            return __builtin_bit_cast(double, sign | (std::uint64_t{0x7FF} << 52));
+            return DoubleFromBits(sign | (std::uint64_t{0x7FF} << 52));
         case Kind::kZero:
-            return __builtin_bit_cast(double, sign);
+            return DoubleFromBits(sign);
         case Kind::kFinite:
             break;
     }
     // Double: 53-bit significands, the lowest bit no finer than 2^-1074.
     const Rounded r = Round(u.significand, u.exponent, 53, -1074);
-    if (r.significand == 0) return __builtin_bit_cast(double, sign);
-    if ((r.significand >> 52) == 0) return __builtin_bit_cast(double, sign | r.significand);  // denormal
+    if (r.significand == 0) return DoubleFromBits(sign);
+    if ((r.significand >> 52) == 0) return DoubleFromBits(sign | r.significand);  // denormal
     const int biased = r.unitExponent + 1074 + 1;
     if (biased >= 0x7FF) {
         flags |= kOverflow;
-        return __builtin_bit_cast(double, sign | (std::uint64_t{0x7FF} << 52));
+        return DoubleFromBits(sign | (std::uint64_t{0x7FF} << 52));
     }
-    return __builtin_bit_cast(double, sign | (static_cast<std::uint64_t>(biased) << 52) |
-                                 (r.significand & ((std::uint64_t{1} << 52) - 1)));
+    return DoubleFromBits(sign | (static_cast<std::uint64_t>(biased) << 52) |
+                          (r.significand & ((std::uint64_t{1} << 52) - 1)));
 }
 
 SoftX87::operator double() const {
@@ -320,9 +331,9 @@ SoftX87 SoftX87::Div(SoftX87 a, SoftX87 b, unsigned& flags) {
     // Two more quotient bits than the 64 or 65 that (a << 64) / b gives, then the remainder as sticky.
     const u128 numerator = u128{ua.significand} << 64;
     const u128 q = numerator / ub.significand;
-    const u128 r = numerator % ub.significand;
-    const u128 q2 = (r << 2) / ub.significand;
-    const bool sticky = (r << 2) % ub.significand != 0;
+    const u128 r = (numerator - q * ub.significand) << 2;
+    const u128 q2 = r / ub.significand;
+    const bool sticky = r != q2 * ub.significand;
     return Pack(negative, (q << 2) | q2 | sticky, ua.exponent - ub.exponent - 66, flags);
 }
 

@@ -9,6 +9,7 @@
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -100,6 +101,9 @@ const char* Name(Op op) {
     constexpr std::array names{"+", "-", "*", "/"};
     return names[static_cast<int>(op)];
 }
+
+// The operation's sign in CTest's test names.
+void PrintTo(Op op, std::ostream* os) { *os << Name(op); }
 
 // Counts mismatches, reporting the first few in full.
 class Mismatches {
@@ -343,8 +347,6 @@ public:
         return Make((shape >> 16) & 1, biased, significand);
     }
 
-    std::mt19937_64& random() { return random_; }
-
 private:
     std::mt19937_64 random_;
 };
@@ -376,22 +378,39 @@ std::string OpName(const testing::TestParamInfo<Op>& info) {
 INSTANTIATE_TEST_SUITE_P(Arithmetic, SoftX87Random, testing::Values(Op::kAdd, Op::kSub, Op::kMul, Op::kDiv),
                          OpName);
 
-TEST(SoftX87Conversions, MatchTheFpu) {
+// Each test its own CTest test, so that a parallel run spreads them.
+TEST(SoftX87Conversions, ToDoubleMatchesTheFpu) {
     Operands operands(0x5eed1000);
     Mismatches mismatches;
     for (int i = 0; i < kPairs; ++i) {
-        const SoftX87 a = operands.Next();
+        CheckToDouble(operands.Next(), mismatches);
         // Near the double range's ends as often as anywhere else.
-        const SoftX87 near = operands.Next(((i & 1) ? 16383 + 1024 : 16383 - 1060) + (i % 40));
-        CheckToDouble(a, mismatches);
-        CheckToDouble(near, mismatches);
-        const std::uint64_t bits = operands.random()();
+        CheckToDouble(operands.Next(((i & 1) ? 16383 + 1024 : 16383 - 1060) + (i % 40)), mismatches);
+    }
+    EXPECT_EQ(mismatches.count(), 0) << "of " << 2 * kPairs << " operands";
+}
+
+TEST(SoftX87Conversions, FromDoubleAndIntegerMatchTheFpu) {
+    std::mt19937_64 random(0x5eed2000);
+    Mismatches mismatches;
+    for (int i = 0; i < kPairs; ++i) {
+        const std::uint64_t bits = random();
         CheckFromDouble(std::bit_cast<double>(bits), mismatches);
         CheckFromInt64(static_cast<std::int64_t>(bits >> (bits & 63)) * ((bits & 64) ? -1 : 1), mismatches);
+    }
+    EXPECT_EQ(mismatches.count(), 0) << "of " << kPairs << " doubles and integers";
+}
+
+TEST(SoftX87Conversions, CompareAndTruncateMatchTheFpu) {
+    Operands operands(0x5eed3000);
+    Mismatches mismatches;
+    for (int i = 0; i < kPairs; ++i) {
+        const SoftX87 a = operands.Next();
         CheckCompareAndTruncate(a, operands.Next(a.SignExponent() & 0x7FFF), mismatches);
+        // Around the signed 64-bit range.
         CheckCompareAndTruncate(operands.Next(16383 + 62), a, mismatches);
     }
-    EXPECT_EQ(mismatches.count(), 0) << "of " << kPairs << " operands";
+    EXPECT_EQ(mismatches.count(), 0) << "of " << 2 * kPairs << " pairs";
 }
 
 }  // namespace
