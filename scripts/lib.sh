@@ -16,9 +16,9 @@ need_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# The packages every build needs.
-BASE_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev
-               libbenchmark-dev nlohmann-json3-dev)
+# The packages every build needs (binutils: the tests' configuration needs objcopy).
+BASE_PACKAGES=(g++ binutils cmake make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev
+               libgmock-dev libbenchmark-dev nlohmann-json3-dev)
 
 build_jobs() { nproc 2>/dev/null || echo 2; }
 

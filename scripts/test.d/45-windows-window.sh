@@ -1,8 +1,10 @@
 # The window's Windows build (blockcalc.exe on Win32 controls) under Wine and Xvfb: driven with xdotool,
 # read back by a probe of ours, printing to the CUPS spooler, the site link to a stand-in browser.
 set -euo pipefail
+# xdg-utils: Wine's shell opens web addresses with xdg-open; fonts-wine: the faces the layout is measured
+# in; cups-client: lpstat. nsis: the preset builds the setup program.
 need_packages wine64 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 xvfb xauth xdotool xclip imagemagick \
-              poppler-utils nsis  # nsis: the preset builds the setup program
+              poppler-utils nsis xdg-utils fonts-wine cups-client
 spooler="$ROOT/../shared/tools/print-spooler"
 [ -r "$spooler" ] || { echo "print-spooler not found at $spooler"; exit 1; }
 

@@ -1,6 +1,6 @@
 # The Windows setup program: installed silently into a fresh Wine prefix, looked at, run and uninstalled.
 set -euo pipefail
-need_packages wine64 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 nsis xvfb xauth xdotool
+need_packages wine64 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 nsis xvfb xauth xdotool binutils  # strings
 
 cd "$ROOT"
 cmake --preset mingw-w64 >/dev/null

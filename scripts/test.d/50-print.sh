@@ -1,7 +1,7 @@
 # Printing against a real spooler: a CUPS queue that saves each job as a PDF is the default printer
 # while the print suite runs; the no-printer case runs after it is stopped.
 set -euo pipefail
-need_packages poppler-utils fonts-dejavu-core
+need_packages poppler-utils fonts-dejavu-core cups-client  # cups-client: lpstat
 spooler="$ROOT/../shared/tools/print-spooler"
 [ -r "$spooler" ] || { echo "print-spooler not found at $spooler"; exit 1; }
 

@@ -1,7 +1,8 @@
 # The Debian package: built by CPack in build/main, checked by lintian, unpacked into a throw-away root,
 # and its programs run from there against the build's own results.
 set -euo pipefail
-need_packages dpkg-dev binutils desktop-file-utils appstream lintian man-db xvfb xauth xdotool
+# file: CPack finds the programs to hand to dpkg-shlibdeps with it.
+need_packages dpkg-dev binutils file desktop-file-utils appstream lintian man-db xvfb xauth xdotool
 cmake -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$ROOT/build/main" -j"$(build_jobs)"
 cd "$ROOT/build/main"

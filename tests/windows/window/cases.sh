@@ -344,7 +344,9 @@ site)
     start_app
     rm -f "$SITE_RECORD"
     click LabelSite
-    for _ in $(seq 100); do [ -s "$SITE_RECORD" ] && break; sleep 0.2; done
+    # Wine loads its shell on this first use and starts winebrowser, xdg-open and the browser: on a busy
+    # machine that took more than 20 s.
+    for _ in $(seq 300); do [ -s "$SITE_RECORD" ] && break; sleep 0.2; done
     [ -s "$SITE_RECORD" ] || fail "the browser was not started"
     # Wine's shell writes the empty path of the address as "/" on its way to the browser; for http the
     # two forms are the same address.
