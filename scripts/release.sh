@@ -17,7 +17,8 @@ for arg in "$@"; do
     esac
 done
 
-need_packages "${BASE_PACKAGES[@]}" git dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 nsis zip
+# file and binutils: CPack hands the programs to dpkg-shlibdeps and strip with them.
+need_packages "${BASE_PACKAGES[@]}" git dpkg-dev file binutils g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 nsis zip
 
 # What is built is a commit: with changes in the work tree the files would belong to none.
 commit=$(git rev-parse --verify HEAD)

@@ -2,7 +2,7 @@
 # (with a different umask and time zone around it), gives the same bytes in every file of dist/. On a
 # difference diffoscope shows the first differing file.
 set -euo pipefail
-need_packages git diffoscope dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 nsis zip
+need_packages git diffoscope dpkg-dev file binutils g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 nsis zip
 
 work=$(mktemp -d /tmp/blockcalc-reproducible.XXXXXX)
 trap 'rm -rf "$work"' EXIT
