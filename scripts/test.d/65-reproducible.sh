@@ -34,7 +34,10 @@ tail -n 7 "$work/one.log"
 (umask 077 && TZ=Pacific/Kiritimati "$two/scripts/release.sh") >"$work/two.log" 2>&1 ||
     { cat "$work/two.log"; exit 1; }
 
-names() { (cd "$1" && find . -type f | LC_ALL=C sort); }
+# The artifacts first and SHA256SUMS last, so that a difference is shown in the artifact itself.
+names() {
+    (cd "$1" && { find . -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort; find . -name SHA256SUMS -printf '%P\n'; })
+}
 if [ "$(names "$one/dist")" != "$(names "$two/dist")" ]; then
     echo "reproducible: the two releases hold different files"
     diff <(names "$one/dist") <(names "$two/dist") || true
@@ -43,7 +46,7 @@ fi
 while read -r f; do
     if ! cmp -s "$one/dist/$f" "$two/dist/$f"; then
         echo "reproducible: $f differs between the two builds"
-        diffoscope --text - --max-report-size 400000 "$one/dist/$f" "$two/dist/$f" | head -n 400 || true
+        diffoscope --text - "$one/dist/$f" "$two/dist/$f" 2>&1 | head -n 400 || true
         exit 1
     fi
 done < <(names "$one/dist")
