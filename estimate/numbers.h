@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/extended.h"
+
 namespace estimate {
 
 // Text of an input field -> double. Comma or point; never fails; no number gives 0.
@@ -11,12 +13,12 @@ double ReadDecimal(std::string_view text);
 
 // Rounds to 10^digit with halves away from zero, in extended precision. Raises EInvalidOp for NaN,
 // infinities and quotients beyond the signed 64-bit range. Never gives a negative zero.
-long double RoundHalfAway(long double value, int digit);
+platform::Extended RoundHalfAway(platform::Extended value, int digit);
 
 // General decimal form with 15 significant digits, always a point, capital E in scientific form.
-std::string FormatNumber(long double value);
+std::string FormatNumber(platform::Extended value);
 
 // 10^|exponent| by repeated squaring in extended precision (no fault checks: may reach infinity).
-long double PowerOfTen(unsigned exponent);
+platform::Extended PowerOfTen(unsigned exponent);
 
 }  // namespace estimate

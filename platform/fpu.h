@@ -5,60 +5,58 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
+#include <type_traits>
 
 #include "platform/exception.h"
+#include "platform/extended.h"
 
 namespace platform {
-
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the estimate needs the 80-bit extended format (64-bit significand)");
 
 namespace fpu {
 
 // A result that is NaN from non-NaN operands is an invalid operation; an infinity from finite
 // operands is an overflow of the extended range.
-inline long double Checked(long double r, long double a, long double b) {
-    if (std::isnan(r)) {
-        if (!std::isnan(a) && !std::isnan(b)) throw EInvalidOp();
-    } else if (std::isinf(r) && std::isfinite(a) && std::isfinite(b)) {
+inline Extended Checked(Extended r, Extended a, Extended b) {
+    if (IsNaN(r)) {
+        if (!IsNaN(a) && !IsNaN(b)) throw EInvalidOp();
+    } else if (IsInf(r) && IsFinite(a) && IsFinite(b)) {
         throw EOverflow();
     }
     return r;
 }
 
-inline long double Add(long double a, long double b) { return Checked(a + b, a, b); }
-inline long double Sub(long double a, long double b) { return Checked(a - b, a, b); }
-inline long double Mul(long double a, long double b) { return Checked(a * b, a, b); }
+inline Extended Add(Extended a, Extended b) { return Checked(a + b, a, b); }
+inline Extended Sub(Extended a, Extended b) { return Checked(a - b, a, b); }
+inline Extended Mul(Extended a, Extended b) { return Checked(a * b, a, b); }
 
-inline long double Div(long double a, long double b) {
-    if (b == 0 && !std::isnan(a)) {
-        if (a == 0) throw EInvalidOp();               // 0 / 0
-        if (std::isfinite(a)) throw EZeroDivide();    // finite / 0; an infinity / 0 stays infinite
+inline Extended Div(Extended a, Extended b) {
+    if (b == 0 && !IsNaN(a)) {
+        if (a == 0) throw EInvalidOp();        // 0 / 0
+        if (IsFinite(a)) throw EZeroDivide();  // finite / 0; an infinity / 0 stays infinite
     }
     return Checked(a / b, a, b);
 }
 
 // Storing to a double: a finite value beyond the double range after rounding overflows.
-inline double Store(long double x) {
+inline double Store(Extended x) {
     const double d = static_cast<double>(x);
-    if (std::isinf(d) && std::isfinite(x)) throw EOverflow();
+    if (std::isinf(d) && IsFinite(x)) throw EOverflow();
     return d;
 }
 
 // Truncation toward zero to a signed 64-bit integer (the FPU's integer store with chop rounding):
 // NaN, infinities and values outside the range are invalid.
-inline std::int64_t Trunc(long double q) {
+inline std::int64_t Trunc(Extended q) {
     // -2^63 - 1 and 2^63 are both exact in the extended format.
-    constexpr long double kLow = -9223372036854775809.0L;
-    constexpr long double kHigh = 9223372036854775808.0L;
-    if (!(q > kLow && q < kHigh)) throw EInvalidOp();
-    return static_cast<std::int64_t>(q);
+    const Extended low = FromBits({0x8000000000000001u, 0x8000 | (16383 + 63)});
+    const Extended high = FromBits({0x8000000000000000u, 16383 + 63});
+    if (!(q > low && q < high)) throw EInvalidOp();
+    return TruncateInRange(q);
 }
 
 // An ordered comparison with zero traps on NaN as the FPU's compare instruction does.
-inline bool NotNegative(long double x) {
-    if (std::isnan(x)) throw EInvalidOp();
+inline bool NotNegative(Extended x) {
+    if (IsNaN(x)) throw EInvalidOp();
     return x >= 0;
 }
 
@@ -68,8 +66,11 @@ inline bool NotNegative(long double x) {
 // Formulas read as written: (X(a) + X(b)) * X(2).
 class X {
 public:
-    constexpr X(long double v) : v_(v) {}  // NOLINT: implicit, so doubles and ints mix in formulas
-    constexpr long double value() const { return v_; }
+    // Implicit from any number the extended type takes, so doubles and ints mix in formulas.
+    template <typename T>
+        requires std::is_convertible_v<T, Extended>
+    X(T v) : v_(v) {}  // NOLINT
+    Extended value() const { return v_; }
     double Store() const { return fpu::Store(v_); }
 
     friend X operator+(X a, X b) { return fpu::Add(a.v_, b.v_); }
@@ -78,7 +79,7 @@ public:
     friend X operator/(X a, X b) { return fpu::Div(a.v_, b.v_); }
 
 private:
-    long double v_;
+    Extended v_;
 };
 
 }  // namespace platform

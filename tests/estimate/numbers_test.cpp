@@ -119,9 +119,9 @@ TEST(RoundHalfAway, HalvesGoAwayFromZero) {
         {123.456, -2, "123.46"},
     };
     for (const auto& c : cases) {
-        const long double r = RoundHalfAway(c.value, c.digit);
+        const platform::Extended r = RoundHalfAway(c.value, c.digit);
         EXPECT_EQ(FormatNumber(r), c.text) << static_cast<double>(c.value) << " at " << c.digit;
-        EXPECT_FALSE(std::signbit(r) && r == 0) << "negative zero from " << static_cast<double>(c.value);
+        EXPECT_FALSE(platform::SignBit(r) && r == 0) << "negative zero from " << static_cast<double>(c.value);
     }
 }
 
