@@ -101,8 +101,33 @@ artifact_source() {
     git archive --format=tar --prefix="blockcalc-$tag/" "$commit" | gzip -9n >"$dist/blockcalc-$tag.tar.gz"
 }
 
+# blockcalc-VERSION-web.zip: the page, one HTML file that opens from disk, in a folder of its own with the
+# licence; built as the web preset builds it. Emscripten's own libraries are built once into EM_CACHE,
+# which BLOCKCALC_EM_CACHE may point at a cache that is already filled.
+artifact_web() {
+    need_packages emscripten nodejs
+    EM_CONFIG=$ROOT/cmake/emscripten.config EM_CACHE=${BLOCKCALC_EM_CACHE:-$ROOT/build/emcache} \
+        NODE_PATH=/usr/share/nodejs bash -c '
+        set -euo pipefail
+        cmake -S "$1" -B "$2" -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+            -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_CXX_FLAGS=-fexceptions -DCMAKE_EXE_LINKER_FLAGS=-fexceptions \
+            -DBLOCKCALC_BACKEND=web -DBLOCKCALC_WITH_QT=OFF -DBLOCKCALC_TESTS=OFF -DBLOCKCALC_BENCH=OFF \
+            -DBLOCKCALC_REPRODUCIBLE=ON >/dev/null
+        cmake --build "$2" -j"$3" --target blockcalc' web "$ROOT" "$build/web" "$jobs"
+    local name=blockcalc-$tag-web
+    local dir=$build/webzip/$name
+    mkdir -p "$dir"
+    cp "$build/web/site/blockcalc.html" "$dir/"
+    sed 's/$/\r/' LICENSE >"$dir/LICENSE.txt"
+    chmod 755 "$dir"
+    chmod 644 "$dir"/*
+    touch -h -d "@$SOURCE_DATE_EPOCH" "$dir" "$dir"/*
+    (cd "$build/webzip" && printf '%s\n' "$name/" "$name"/* | LC_ALL=C sort |
+        zip -q -X -9 -@ "$dist/$name.zip")
+}
+
 # Another artifact joins by a function artifact_NAME above and its NAME here.
-artifacts=(deb setup zip source)
+artifacts=(deb setup zip web source)
 for a in "${artifacts[@]}"; do
     echo "=== release: $a"
     "artifact_$a"

@@ -2,7 +2,7 @@
 # (with a different umask and time zone around it), gives the same bytes in every file of dist/. On a
 # difference diffoscope shows the first differing file.
 set -euo pipefail
-need_packages git diffoscope dpkg-dev file binutils g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 nsis zip
+need_packages git diffoscope dpkg-dev file binutils g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 nsis zip emscripten nodejs
 
 work=$(mktemp -d /tmp/blockcalc-reproducible.XXXXXX)
 trap 'rm -rf "$work"' EXIT
@@ -29,6 +29,9 @@ checkout "$one"
 (umask 077 && checkout "$two")
 [ ! -s "$work/changes.patch" ] || echo "reproducible: the work tree's uncommitted changes are part of the check"
 
+# Both builds share the web page's emscripten library cache (the one stage 57 fills): built once, it costs
+# minutes, and its libraries are the same whoever built them.
+export BLOCKCALC_EM_CACHE=$ROOT/build/emcache
 "$one/scripts/release.sh" >"$work/one.log" 2>&1 || { cat "$work/one.log"; exit 1; }
 tail -n 7 "$work/one.log"
 (umask 077 && TZ=Pacific/Kiritimati "$two/scripts/release.sh") >"$work/two.log" 2>&1 ||
