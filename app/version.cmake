@@ -4,6 +4,8 @@ target_include_directories(app_version PUBLIC ${PROJECT_SOURCE_DIR})
 target_compile_features(app_version PUBLIC cxx_std_20)
 if(WIN32)
   target_link_libraries(app_version PRIVATE version)
+elseif(EMSCRIPTEN)
+  # A page has no version block to read (see versiontext.cpp).
 else()
   target_link_libraries(app_version PRIVATE platform_version)
   # The block itself, compiled once and linked as an object into each executable that asks for it.
@@ -15,8 +17,14 @@ endif()
 # Gives an executable the program's resources: on Windows the resource script (version block, manifest,
 # icon), elsewhere the version block in its ELF section.
 function(blockcalc_add_version_resource target)
-  if(WIN32)
+  if(EMSCRIPTEN)
+    return()
+  elseif(WIN32)
     target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/packaging/windows/blockcalc.rc)
+    # The resource compiler's object is rebuilt when a file the script pulls in changes.
+    set_source_files_properties(${PROJECT_SOURCE_DIR}/packaging/windows/blockcalc.rc TARGET_DIRECTORY ${target}
+                                PROPERTIES OBJECT_DEPENDS
+                                "${PROJECT_SOURCE_DIR}/packaging/windows/blockcalc.manifest;${PROJECT_SOURCE_DIR}/packaging/windows/blockcalc.ico;${PROJECT_SOURCE_DIR}/app/versionvalues.h")
     # The script names its manifest and icon without a folder.
     target_include_directories(${target} PRIVATE $<$<COMPILE_LANGUAGE:RC>:${PROJECT_SOURCE_DIR}/packaging/windows>)
     if(MSVC)

@@ -1,6 +1,23 @@
 // VersionText: the version functions' steps, over the Windows functions on Windows and over the
-// ELF stand-ins elsewhere.
+// ELF stand-ins elsewhere; in a web page, the answer those steps give, taken from the values.
 #include "app/versiontext.h"
+
+#ifdef __EMSCRIPTEN__
+#include "app/versionvalues.h"
+
+namespace app {
+
+// A page is no file with a version block, and the page's compiler cannot build the block while
+// compiling (its library has no compile-time vector). The lookup's answer follows from the values
+// alone: the string table they make always holds FileVersion, and that entry wins.
+std::string VersionTextOf(const std::string&) { return BLOCKCALC_FILEVERSION_STR; }
+
+std::string ExeName() { return "blockcalc"; }
+
+std::string VersionText() { return VersionTextOf(ExeName()); }
+
+}  // namespace app
+#else
 
 #include <cstdint>
 #include <cstdio>
@@ -104,3 +121,4 @@ std::string ExeName() {
 std::string VersionText() { return VersionTextOf(ExeName()); }
 
 }  // namespace app
+#endif

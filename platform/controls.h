@@ -2,7 +2,8 @@
 // backend that supplies them. Everything the form, its handlers and start-up use goes through here;
 // nothing in ui/ or app/ names a toolkit.
 //
-// Backends: BLOCKCALC_BACKEND_WIN32 selects platform/win32/controls.h, otherwise platform/qt/controls.h.
+// Backends: BLOCKCALC_BACKEND_WIN32 selects platform/win32/controls.h, BLOCKCALC_BACKEND_WEB
+// platform/web/controls.h (a page in the browser), otherwise platform/qt/controls.h.
 // Each backend defines, in namespace platform, the classes below with exactly these names, and this
 // header checks every one of them against its concept at the end.
 //
@@ -208,8 +209,10 @@ concept ApplicationObject = std::constructible_from<T, int&, char**> &&
 }  // namespace contract
 }  // namespace platform
 
-#ifdef BLOCKCALC_BACKEND_WIN32
+#if defined(BLOCKCALC_BACKEND_WIN32)
 #include "platform/win32/controls.h"
+#elif defined(BLOCKCALC_BACKEND_WEB)
+#include "platform/web/controls.h"
 #else
 #include "platform/qt/controls.h"
 #endif

@@ -9,6 +9,9 @@
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
+; File would store each file's modification time, which is the time of the build: the same sources would
+; give a different setup program each time. The installed files get the time of installing instead.
+SetDateSave off
 RequestExecutionLevel admin
 ManifestDPIAware true
 

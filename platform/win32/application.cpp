@@ -38,6 +38,7 @@ void TApplication::Initialize() {
 
 void TApplication::FormCreated(TForm* form) {
     if (!mainForm_) mainForm_ = form;
+    form->FinishBuild();
     Fire(form->OnCreate, form);
 }
 
@@ -64,6 +65,7 @@ std::string TApplication::ExeName() const { return win32::Utf8(win32::ExePath())
 
 HWND TApplication::HintWindow(TForm* form) {
     if (!hints_ || !IsWindow(hints_)) {
+        hintPauseSet_ = hintHidePauseSet_ = -1;
         hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                  WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
                                  CW_USEDEFAULT, CW_USEDEFAULT, form->Handle(), nullptr, instance_, nullptr);
@@ -71,10 +73,15 @@ HWND TApplication::HintWindow(TForm* form) {
         // A maximum width lets the tooltip break lines at the hints' line breaks.
         SendMessageW(hints_, TTM_SETMAXTIPWIDTH, 0, GetSystemMetrics(SM_CXSCREEN));
     }
-    // FormCreate sets the times before the hints, so each new hint brings them along.
-    SendMessageW(hints_, TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(HintPause, 0));
-    SendMessageW(hints_, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(HintHidePause, 0));
-    SendMessageW(hints_, TTM_SETDELAYTIME, TTDT_RESHOW, MAKELPARAM(HintPause / 5, 0));
+    // FormCreate sets the times before the hints, so each new hint brings them along; told to the
+    // tooltip only when they changed.
+    if (HintPause != hintPauseSet_ || HintHidePause != hintHidePauseSet_) {
+        hintPauseSet_ = HintPause;
+        hintHidePauseSet_ = HintHidePause;
+        SendMessageW(hints_, TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(HintPause, 0));
+        SendMessageW(hints_, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(HintHidePause, 0));
+        SendMessageW(hints_, TTM_SETDELAYTIME, TTDT_RESHOW, MAKELPARAM(HintPause / 5, 0));
+    }
     return hints_;
 }
 

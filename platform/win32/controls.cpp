@@ -7,6 +7,7 @@
 #include <commctrl.h>
 // clang-format on
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/countfield.h"
@@ -49,8 +50,22 @@ void TLabel::ConstrainSize(int& width, int& height) {
         measuredText_ = std::move(text);
         measuredFont_ = font_;
     }
-    width = measuredSize_.cx;
-    height = measuredSize_.cy;
+    width = win32::Unscaled(measuredSize_.cx);
+    height = win32::Unscaled(measuredSize_.cy);
+}
+
+void TLabel::PlaceWindow() {
+    if (!autoSize_ || win32::Building()) return TControl::PlaceWindow();
+    // Sized to its text: the text's own size, which rounding the designed units again could cut by a pixel.
+    const int offset = parent_ ? parent_->ScrollOffset() : 0;
+    SetWindowPos(hwnd_, nullptr, win32::Scaled(left_), win32::Scaled(top_ - offset), measuredSize_.cx,
+                 measuredSize_.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TLabel::DpiChanged() {
+    TControl::DpiChanged();
+    FitText();
+    PlaceWindow();
 }
 
 void TLabel::FitText() { SetBounds(left_, top_, width_, height_); }
@@ -95,16 +110,39 @@ TComboBox::TComboBox(TWinControl* parent) : TControl(parent) {
 
 void TComboBox::SetItemHeight(int height) {
     itemHeight_ = height;
-    SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), height);
-    SendMessageW(hwnd_, CB_SETITEMHEIGHT, 0, height);
+    SendMessageW(hwnd_, CB_SETITEMHEIGHT, 0, win32::Scaled(height));
     PlaceWindow();
+}
+
+void TComboBox::DpiChanged() {
+    TControl::DpiChanged();
+    fieldFor_ = -1;
+    SetItemHeight(itemHeight_);
 }
 
 // The window's height is the closed control and the list dropped below it, eight rows.
 void TComboBox::PlaceWindow() {
+    if (win32::Building()) return;
+    // The closed control is as high as its selection field and the system's edges around it, whose
+    // thickness need not follow the dpi: the field takes what the designed height leaves.
+    const int closedHeight = win32::Scaled(height_);
+    if (closedHeight != fieldFor_) {
+        fieldFor_ = closedHeight;
+        int field = win32::Scaled(itemHeight_);
+        SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof info;
+        if (height_ > 0 && GetComboBoxInfo(hwnd_, &info)) {
+            const int closed = info.rcButton.bottom + info.rcButton.top;
+            if (closed != closedHeight) {
+                field = std::max(1, field + closedHeight - closed);
+                SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+            }
+        }
+    }
     const int offset = parent_ ? parent_->ScrollOffset() : 0;
-    SetWindowPos(hwnd_, nullptr, left_, top_ - offset, width_, height_ + 8 * itemHeight_ + 2,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(hwnd_, nullptr, win32::Scaled(left_), win32::Scaled(top_ - offset), win32::Scaled(width_),
+                 win32::Scaled(height_) + 8 * win32::Scaled(itemHeight_) + 2, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TComboBox::ClearItems() { SendMessageW(hwnd_, CB_RESETCONTENT, 0, 0); }
@@ -157,9 +195,27 @@ void TComboBox::DrawItem(const DRAWITEMSTRUCT* item) {
                                                 : COLOR_WINDOWTEXT));
         RECT textRect = rect;
         textRect.left += 2;
+        // The closed list shows its item beside the system's arrow, in what the designed width leaves;
+        // an item wider than that is drawn narrower rather than cut (where the system's font for the
+        // designed face runs wider than the face itself).
+        HFONT narrow = nullptr;
+        if (item->itemState & ODS_COMBOBOXEDIT) {
+            SIZE size{0, 0};
+            GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+            const LONG room = textRect.right - textRect.left;
+            TEXTMETRICW metrics{};
+            LOGFONTW face{};
+            if (size.cx > room && room > 0 && GetTextMetricsW(dc, &metrics) &&
+                GetObjectW(font_, sizeof face, &face)) {
+                face.lfWidth = std::max<LONG>(1, metrics.tmAveCharWidth * room / size.cx);
+                narrow = CreateFontIndirectW(&face);
+                if (narrow) SelectObject(dc, narrow);
+            }
+        }
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textRect,
                   DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
         SelectObject(dc, old);
+        if (narrow) DeleteObject(narrow);
     }
     if ((item->itemState & ODS_FOCUS) && !(item->itemState & ODS_NOFOCUSRECT)) DrawFocusRect(dc, &rect);
 }
@@ -224,7 +280,10 @@ void TButton::Command(WORD code) {
 
 namespace {
 
+// The up-down's width, designed.
 constexpr int kArrowWidth = 16;
+
+int ArrowWidth() { return win32::Scaled(kArrowWidth); }
 
 }  // namespace
 
@@ -232,8 +291,8 @@ TCSpinEdit::TCSpinEdit(TWinControl* parent) : TControl(parent) {
     CreateHandle(WC_EDITW, WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
                  L"0");
     SendMessageW(hwnd_, EM_SETLIMITTEXT, 0, 0);
-    SendMessageW(hwnd_, EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, kArrowWidth + 1));
-    updown_ = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE, 0, 0, kArrowWidth, height_, hwnd_,
+    SendMessageW(hwnd_, EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, ArrowWidth() + 1));
+    updown_ = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE, 0, 0, ArrowWidth(), 0, hwnd_,
                               nullptr, GetModuleHandleW(nullptr), nullptr);
     // The arrows never reach a limit of their own: every step is cancelled and done by StepBy.
     SendMessageW(updown_, UDM_SETRANGE32, static_cast<WPARAM>(INT32_MIN + 1), INT32_MAX);
@@ -242,11 +301,18 @@ TCSpinEdit::TCSpinEdit(TWinControl* parent) : TControl(parent) {
 }
 
 void TCSpinEdit::PlaceWindow() {
+    if (win32::Building()) return;
     TControl::PlaceWindow();
     RECT client;
     GetClientRect(hwnd_, &client);
-    SetWindowPos(updown_, nullptr, client.right - kArrowWidth, 0, kArrowWidth, client.bottom,
+    SetWindowPos(updown_, nullptr, client.right - ArrowWidth(), 0, ArrowWidth(), client.bottom,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TCSpinEdit::DpiChanged() {
+    TControl::DpiChanged();
+    SendMessageW(hwnd_, EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, ArrowWidth() + 1));
+    PlaceWindow();
 }
 
 void TCSpinEdit::SetEnabled(bool enabled) {
@@ -310,7 +376,7 @@ LRESULT CALLBACK TCSpinEdit::EditProc(HWND window, UINT message, WPARAM wParam, 
             return result;
         }
         case WM_SIZE:
-            SetWindowPos(self->updown_, nullptr, LOWORD(lParam) - kArrowWidth, 0, kArrowWidth, HIWORD(lParam),
+            SetWindowPos(self->updown_, nullptr, LOWORD(lParam) - ArrowWidth(), 0, ArrowWidth(), HIWORD(lParam),
                          SWP_NOZORDER | SWP_NOACTIVATE);
             break;
         case WM_NOTIFY: {

@@ -25,6 +25,8 @@ class TControl : public TObject {
 
     const std::string& Name() const { return name_; }
     void SetName(const std::string& name);
+    // The name as a global atom, for tools outside the process that ask the form for it.
+    ATOM NameAtom();
 
     HWND Handle() const { return hwnd_; }
     TWinControl* Parent() const { return parent_; }
@@ -74,18 +76,24 @@ class TControl : public TObject {
         (void)height;
     }
     virtual void Resized() {}
+    // The screen's scale changed: the font at the new dpi, and the window placed again from the
+    // designed bounds. A container does the same for its children.
+    virtual void DpiChanged();
     std::string ReadText() const;
     void WriteText(const std::string& text);
 
     HWND hwnd_ = nullptr;
-    HFONT font_ = nullptr;
+    HFONT font_ = nullptr;  // the designed font at the current dpi
+    TFont designedFont_{"Tahoma", -11, TColor::clWindowText, false};
     TWinControl* parent_;
+    // Designed at 96 dpi; the window is placed at them scaled to the screen's dpi.
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     TAlign align_ = TAlign::alNone;
     TCursor cursor_ = TCursor::crDefault;
     COLORREF textColor_ = CLR_INVALID;
     std::string hint_;
     std::string name_;
+    ATOM nameAtom_ = 0;
 
     friend class TWinControl;
     friend class TScrollBox;
@@ -110,6 +118,11 @@ class TWinControl : public TControl {
     static LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static const wchar_t* ContainerClass();
     void Resized() override { Realign(); }
+    void DpiChanged() override;
+    // The client area in designed units.
+    RECT DesignedClient() const;
+    // Every window of this control and its children placed once, then the aligned ones laid out.
+    void PlaceAll();
     // A child's window was just made.
     virtual void ChildCreated() {}
     RECT padding_{0, 0, 0, 0};
@@ -134,6 +147,9 @@ class TForm : public TWinControl {
 
     TNotifyEvent OnCreate;
 
+    // The form is built (its constructor has returned): every window goes to its place, once.
+    void FinishBuild();
+
     // Shows the form for the first time: maximised or minimised when the process's show command says
     // so, otherwise at its designed place.
     void ShowFirst(int showCommand);
@@ -152,6 +168,8 @@ class TForm : public TWinControl {
 
   private:
     friend class TButton;
+    // The frame around a client area of the designed size at the current dpi.
+    RECT FrameFor(int clientWidth, int clientHeight) const;
     void FocusNext(bool backwards);
     std::vector<TControl*> tabChain_;
     TButton* defaultButton_ = nullptr;
@@ -186,6 +204,7 @@ class TGroupBox : public TWinControl {
   protected:
     void PlaceWindow() override;
     void ChildCreated() override;
+    void DpiChanged() override;
 
   private:
     HWND frame_ = nullptr;  // the BS_GROUPBOX button that draws the frame and caption
@@ -213,12 +232,15 @@ class TLabel : public TControl {
 
   protected:
     void ConstrainSize(int& width, int& height) override;
+    void PlaceWindow() override;
+    void DpiChanged() override;
 
   private:
     static LRESULT CALLBACK LabelProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
     void FitText();
     bool autoSize_ = true;
-    // The last text measured, in which font, and its size: every placement asks for it again.
+    // The last text measured, in which font, and its size in screen pixels: every placement asks for it
+    // again, and a label sized to its text takes exactly this size whatever the dpi.
     std::wstring measuredText_;
     HFONT measuredFont_ = nullptr;
     SIZE measuredSize_{0, 0};
@@ -252,9 +274,11 @@ class TComboBox : public TControl {
 
   protected:
     void PlaceWindow() override;
+    void DpiChanged() override;
 
   private:
-    int itemHeight_ = 13;
+    int itemHeight_ = 13;  // designed
+    int fieldFor_ = -1;    // the closed height, in pixels, the selection field was last fitted to
 };
 
 class TCheckBox : public TControl {
@@ -337,6 +361,7 @@ class TCSpinEdit : public TControl {
 
   protected:
     void PlaceWindow() override;
+    void DpiChanged() override;
 
   private:
     static LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
@@ -381,6 +406,7 @@ class TApplication {
     TForm* mainForm_ = nullptr;
     std::vector<std::unique_ptr<TForm>> forms_;
     HWND hints_ = nullptr;
+    int hintPauseSet_ = -1, hintHidePauseSet_ = -1;  // the times the tooltip has
 };
 
 template <class Form>

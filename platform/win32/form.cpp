@@ -36,8 +36,13 @@ TControl* FocusedControl() {
 }  // namespace
 
 TForm::TForm(TObject*) : TWinControl(nullptr) {
+    win32::SetBuilding(true);
     CreateHandle(ContainerClass(), kFormStyle, kFormExStyle, L"");
     left_ = top_ = CW_USEDEFAULT;
+    // The window opens on the screen it was made on: everything from here on is at that screen's scale.
+    win32::SetDpi(win32::WindowDpi(hwnd_));
+    font_ = win32::FormFont();
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 }
 
 void TForm::SetClientSize(int width, int height) {
@@ -52,17 +57,36 @@ void TForm::SetPosition(int left, int top) {
     PlaceWindow();
 }
 
+RECT TForm::FrameFor(int clientWidth, int clientHeight) const {
+    RECT outer{0, 0, win32::Scaled(clientWidth), win32::Scaled(clientHeight)};
+    // The frame's own metrics at the window's dpi (Windows 10 1607 and later), else the system's.
+    using AdjustForDpiFn = BOOL WINAPI(RECT*, DWORD, BOOL, DWORD, UINT);
+    static auto* adjustForDpi =
+        win32::LibraryFunction<AdjustForDpiFn>(L"user32.dll", "AdjustWindowRectExForDpi");
+    if (!adjustForDpi ||
+        !adjustForDpi(&outer, kFormStyle, FALSE, kFormExStyle, static_cast<UINT>(win32::Dpi())))
+        AdjustWindowRectEx(&outer, kFormStyle, FALSE, kFormExStyle);
+    return outer;
+}
+
+void TForm::FinishBuild() {
+    if (!win32::Building()) return;
+    win32::SetBuilding(false);
+    PlaceAll();
+}
+
 void TForm::PlaceWindow() {
-    RECT outer{0, 0, width_, height_};
-    AdjustWindowRectEx(&outer, kFormStyle, FALSE, kFormExStyle);
-    const int left = left_ == CW_USEDEFAULT ? 0 : left_;
-    const int top = top_ == CW_USEDEFAULT ? 0 : top_;
+    if (win32::Building()) return;
+    const RECT outer = FrameFor(width_, height_);
+    const int left = left_ == CW_USEDEFAULT ? 0 : win32::Scaled(left_);
+    const int top = top_ == CW_USEDEFAULT ? 0 : win32::Scaled(top_);
     SetWindowPos(hwnd_, nullptr, left, top, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     Realign();
 }
 
 void TForm::ShowFirst(int showCommand) {
+    FinishBuild();
     // Only these two show commands of the process change the first show; any other opens the form
     // at its designed place.
     int command = SW_SHOWNORMAL;
@@ -154,6 +178,28 @@ LRESULT TForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CLOSE:
             DestroyWindow(hwnd_);
             return 0;
+        default:
+            if (message == win32::NameMessage()) {
+                const auto window = reinterpret_cast<HWND>(wParam);
+                TControl* control = window == hwnd_ ? this : FromHandle(window);
+                return control && (window == hwnd_ || IsChild(hwnd_, window)) ? control->NameAtom() : 0;
+            }
+            break;
+        case WM_DPICHANGED: {
+            // Moved to a screen of another scale: everything again from the designed values, then the
+            // place and size the system suggests for the new screen.
+            win32::SetDpi(HIWORD(wParam));
+            DpiChanged();
+            if (Application) SendMessageW(Application->HintWindow(this), WM_SETFONT,
+                                          reinterpret_cast<WPARAM>(win32::FormFont()), FALSE);
+            const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+            if (suggested)
+                SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                             suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+            Realign();
+            InvalidateRect(hwnd_, nullptr, TRUE);
+            return 0;
+        }
         case WM_DESTROY:
             if (Application && Application->MainForm() == this) PostQuitMessage(0);
             break;
@@ -176,8 +222,8 @@ void TScrollBox::Realign() {
     aligning_ = true;
     // Twice at most: showing or hiding the scroll bar narrows or widens the client area.
     for (int pass = 0; pass < 2; ++pass) {
-        RECT client;
-        GetClientRect(hwnd_, &client);
+        // The bands' bounds and the scrolling are in designed units.
+        const RECT client = DesignedClient();
         int top = padding_.top;
         for (TControl* child : Controls()) {
             if (child->Align() != TAlign::alTop) continue;
@@ -193,6 +239,8 @@ void TScrollBox::Realign() {
                     std::max(0, static_cast<int>(client.right - padding_.left - padding_.right)),
                     std::max(0, static_cast<int>(client.bottom - padding_.top - padding_.bottom)));
         }
+        // The scroll bar follows once the form is placed.
+        if (win32::Building()) break;
         const int page = client.bottom;
         SCROLLINFO info{};
         info.cbSize = sizeof info;
@@ -214,6 +262,7 @@ void TScrollBox::Realign() {
 void TScrollBox::ScrollTo(int position) {
     RECT client;
     GetClientRect(hwnd_, &client);
+    client.bottom = win32::Unscaled(client.bottom);
     position = std::clamp(position, 0, std::max(0, range_ - static_cast<int>(client.bottom)));
     if (position == position_) return;
     position_ = position;
@@ -228,6 +277,7 @@ void TScrollBox::ScrollInView(TControl* control) {
     MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&rect), 2);
     RECT client;
     GetClientRect(hwnd_, &client);
+    for (LONG* pixels : {&rect.top, &rect.bottom, &client.bottom}) *pixels = win32::Unscaled(*pixels);
     if (rect.top < 0)
         ScrollTo(position_ + rect.top);
     else if (rect.bottom > client.bottom)

@@ -72,8 +72,8 @@ std::vector<std::string> TRichEdit::Lines() const {
 bool TRichEdit::PrintLines(HDC dc, int width, int height) const {
     LOGFONTW face{};
     GetObjectW(font_, sizeof face, &face);
-    // The screen's character height at 96 dpi, at the printer's resolution.
-    face.lfHeight = -MulDiv(-face.lfHeight, GetDeviceCaps(dc, LOGPIXELSY), 96);
+    // The designed character height (at 96 dpi) at the printer's resolution, whatever the screen's scale.
+    face.lfHeight = -MulDiv(-designedFont_.Height, GetDeviceCaps(dc, LOGPIXELSY), 96);
     HFONT font = CreateFontIndirectW(&face);
     HGDIOBJ old = SelectObject(dc, font);
     TEXTMETRICW metrics{};

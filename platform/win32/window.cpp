@@ -7,6 +7,7 @@
 // clang-format on
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/controls.h"
 #include "platform/win32/winutil.h"
@@ -15,12 +16,11 @@ namespace platform {
 
 namespace {
 
-constexpr wchar_t kObjectProperty[] = L"blockcalc.object";
-constexpr wchar_t kNameProperty[] = L"blockcalc.name";
-
-void DropName(HWND window) {
-    if (const auto atom = reinterpret_cast<UINT_PTR>(RemovePropW(window, kNameProperty)))
-        GlobalDeleteAtom(static_cast<ATOM>(atom));
+// Which control owns a window: kept in the process, since a window property costs a trip to the
+// window server for each of the form's hundred windows.
+std::unordered_map<HWND, TControl*>& Owners() {
+    static std::unordered_map<HWND, TControl*> owners;
+    return owners;
 }
 
 TForm* FormOf(TControl* control) {
@@ -42,15 +42,17 @@ TControl::~TControl() {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
-    if (hwnd_ && IsWindow(hwnd_)) {
-        RemovePropW(hwnd_, kObjectProperty);
-        DropName(hwnd_);
-        DestroyWindow(hwnd_);
+    if (nameAtom_) GlobalDeleteAtom(nameAtom_);
+    if (hwnd_) {
+        Owners().erase(hwnd_);
+        if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
     }
 }
 
 TControl* TControl::FromHandle(HWND window) {
-    return window ? static_cast<TControl*>(GetPropW(window, kObjectProperty)) : nullptr;
+    if (!window) return nullptr;
+    const auto found = Owners().find(window);
+    return found == Owners().end() ? nullptr : found->second;
 }
 
 void TControl::CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle, const std::wstring& text) {
@@ -59,20 +61,22 @@ void TControl::CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle
     hwnd_ = CreateWindowExW(exStyle, className, text.c_str(), style, left_, top_, width_, height_,
                             parentWindow, nullptr, GetModuleHandleW(nullptr), this);
     if (!hwnd_) throw Exception("A window could not be created");
-    SetPropW(hwnd_, kObjectProperty, this);
+    Owners()[hwnd_] = this;
     if (parent_) parent_->ChildCreated();
     font_ = win32::FormFont();
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 }
 
-// Tools outside the process (the test driver) find a control's name through a global atom on its window.
 void TControl::SetName(const std::string& name) {
     name_ = name;
-    if (!hwnd_) return;
-    DropName(hwnd_);
-    if (name.empty()) return;
-    if (const ATOM atom = GlobalAddAtomW(win32::Wide(name).c_str()))
-        SetPropW(hwnd_, kNameProperty, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(atom)));
+    if (nameAtom_) GlobalDeleteAtom(nameAtom_);
+    nameAtom_ = 0;
+}
+
+// Made when a tool outside the process (the test driver) first asks, not at start-up.
+ATOM TControl::NameAtom() {
+    if (!nameAtom_ && !name_.empty()) nameAtom_ = GlobalAddAtomW(win32::Wide(name_).c_str());
+    return nameAtom_;
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -95,8 +99,18 @@ void TControl::SetAlign(TAlign align) {
 }
 
 void TControl::PlaceWindow() {
+    if (win32::Building()) return;
     const int offset = parent_ ? parent_->ScrollOffset() : 0;
-    SetWindowPos(hwnd_, nullptr, left_, top_ - offset, width_, height_, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(hwnd_, nullptr, win32::Scaled(left_), win32::Scaled(top_ - offset), win32::Scaled(width_),
+                 win32::Scaled(height_), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TControl::DpiChanged() {
+    font_ = win32::ScaledFont(designedFont_.Name, designedFont_.Height, designedFont_.Russian);
+    if (hwnd_) {
+        SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+        PlaceWindow();
+    }
 }
 
 bool TControl::Enabled() const { return hwnd_ && IsWindowEnabled(hwnd_); }
@@ -112,7 +126,8 @@ void TControl::WriteText(const std::string& text) {
 }
 
 void TControl::SetFont(const TFont& font) {
-    font_ = win32::Font(font.Name, font.Height, font.Russian);
+    designedFont_ = font;
+    font_ = win32::ScaledFont(font.Name, font.Height, font.Russian);
     if (font.Color == TColor::clBlue) textColor_ = RGB(0, 0, 255);
     if (hwnd_) SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
 }
@@ -162,6 +177,35 @@ TWinControl::~TWinControl() {
     while (!children_.empty()) delete children_.back();
 }
 
+void TWinControl::DpiChanged() {
+    TControl::DpiChanged();
+    for (TControl* child : children_) child->DpiChanged();
+    Realign();
+}
+
+RECT TWinControl::DesignedClient() const {
+    // While the form is built no window has its size yet: the designed size is the client area (no
+    // container has a border, and no scroll bar shows before the first layout).
+    if (win32::Building()) return {0, 0, width_, height_};
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    // The children's bounds are designed ones: the client area in the same units.
+    client.right = win32::Unscaled(client.right);
+    client.bottom = win32::Unscaled(client.bottom);
+    return client;
+}
+
+void TWinControl::PlaceAll() {
+    PlaceWindow();
+    for (TControl* child : children_) {
+        if (auto* container = dynamic_cast<TWinControl*>(child))
+            container->PlaceAll();
+        else
+            child->PlaceWindow();
+    }
+    Realign();
+}
+
 void TWinControl::SetPadding(int left, int top, int right, int bottom) {
     padding_ = {left, top, right, bottom};
     Realign();
@@ -191,7 +235,7 @@ LRESULT CALLBACK TWinControl::ContainerProc(HWND window, UINT message, WPARAM wP
     if (message == WM_NCCREATE) {
         const auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
         auto* control = static_cast<TControl*>(create->lpCreateParams);
-        SetPropW(window, kObjectProperty, control);
+        Owners()[window] = control;
         control->hwnd_ = window;
     }
     auto* self = dynamic_cast<TWinControl*>(TControl::FromHandle(window));
@@ -211,7 +255,7 @@ LRESULT TWinControl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             // Sent while a combo box is being created, before it is known by its handle; SetItemHeight
             // gives the real heights afterwards.
             auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-            item->itemHeight = 13;
+            item->itemHeight = static_cast<UINT>(win32::Scaled(13));
             return TRUE;
         }
         case WM_DRAWITEM: {
@@ -242,8 +286,7 @@ LRESULT TWinControl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 void TWinControl::Realign() {
     if (!hwnd_ || aligning_) return;
     aligning_ = true;
-    RECT client;
-    GetClientRect(hwnd_, &client);
+    const RECT client = DesignedClient();
     RECT free{client.left + padding_.left, client.top + padding_.top, client.right - padding_.right,
               client.bottom - padding_.bottom};
     for (TControl* child : children_) {
@@ -291,18 +334,26 @@ void TGroupBox::SetFont(const TFont& font) {
     SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
 }
 
-// New children come in below their older siblings; the frame must stay below them all.
+// New children come in below their older siblings; the frame must stay below them all. While the form
+// is built, its placing puts the frame there once.
 void TGroupBox::ChildCreated() {
-    if (frame_) SetWindowPos(frame_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (frame_ && !win32::Building())
+        SetWindowPos(frame_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TGroupBox::PlaceWindow() {
+    if (win32::Building()) return;
     TControl::PlaceWindow();
     // The frame stays below the rows it surrounds.
-    SetWindowPos(frame_, HWND_BOTTOM, 0, 0, width_, height_, SWP_NOACTIVATE);
+    SetWindowPos(frame_, HWND_BOTTOM, 0, 0, win32::Scaled(width_), win32::Scaled(height_), SWP_NOACTIVATE);
     // The frame's old lower edge would stay where the group ended before. A window not yet shown is
     // painted whole when it is.
     if (IsWindowVisible(hwnd_)) RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void TGroupBox::DpiChanged() {
+    TWinControl::DpiChanged();
+    SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 }
 
 void HandleCurrentError() noexcept {

@@ -7,6 +7,8 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/dpi.h"
+
 namespace platform::win32 {
 
 std::wstring Wide(std::string_view utf8) {
@@ -46,18 +48,60 @@ HFONT Font(const std::string& face, int height, bool russian) {
     return font;
 }
 
-HFONT FormFont() { return Font("Tahoma", -11, false); }
+namespace {
+
+int currentDpi = kDesignedDpi;
+bool building = false;
+
+}  // namespace
+
+bool Building() { return building; }
+
+UINT NameMessage() {
+    static const UINT message = RegisterWindowMessageW(L"blockcalc.name");
+    return message;
+}
+
+void SetBuilding(bool value) { building = value; }
+
+int Dpi() { return currentDpi; }
+
+void SetDpi(int dpi) { currentDpi = dpi > 0 ? dpi : kDesignedDpi; }
+
+int Scaled(int designed) { return ScaleForDpi(designed, currentDpi); }
+
+int Unscaled(int pixels) { return UnscaleForDpi(pixels, currentDpi); }
+
+int WindowDpi(HWND window) {
+    // Windows 10 1607 and later; older systems and Wine without it give the screen's one dpi.
+    using GetDpiForWindowFn = UINT WINAPI(HWND);
+    static auto* getDpiForWindow = LibraryFunction<GetDpiForWindowFn>(L"user32.dll", "GetDpiForWindow");
+    if (getDpiForWindow && window) {
+        if (const UINT dpi = getDpiForWindow(window)) return static_cast<int>(dpi);
+    }
+    HDC dc = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(dc, LOGPIXELSX);
+    ReleaseDC(nullptr, dc);
+    return dpi > 0 ? dpi : kDesignedDpi;
+}
+
+HFONT ScaledFont(const std::string& face, int designedHeight, bool russian) {
+    return Font(face, Scaled(designedHeight), russian);
+}
+
+HFONT FormFont() { return ScaledFont("Tahoma", -11, false); }
 
 SIZE TextExtent(HFONT font, std::wstring_view text) {
     SIZE size{0, 0};
-    HDC dc = GetDC(nullptr);
+    // One memory context for every measure: it has the screen's resolution and costs no trip to the
+    // window server as the screen's own would.
+    static HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, font);
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
     size.cy = metrics.tmHeight;
     SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
     return size;
 }
 

@@ -26,6 +26,10 @@ mkdir -p "$WINEPREFIX"
 # for web addresses in a throw-away home (with a display, xdg-open prefers the default to $BROWSER, and a
 # machine with a browser of its own has one).
 export BROWSER=$tmp/browser SITE_RECORD=$tmp/site-record
+# xdg-open takes a browser's desktop handler for web addresses over $BROWSER (chromium's, where a later
+# stage has installed it): no handlers in this run's desktop folders.
+mkdir -p "$tmp/xdg"
+export XDG_DATA_HOME=$tmp/xdg XDG_DATA_DIRS=$tmp/xdg XDG_CONFIG_HOME=$tmp/xdg XDG_CONFIG_DIRS=$tmp/xdg
 cat >"$BROWSER" <<SCRIPT
 #!/bin/sh
 printf '%s\n' "\$1" >"$SITE_RECORD.part" && mv "$SITE_RECORD.part" "$SITE_RECORD"
@@ -72,4 +76,5 @@ fi
 ctest --output-on-failure --no-tests=error -R '^wine-window\.no_printer$'
 SCRIPT
 export host tmp spooler
-xvfb-run -a -s "-screen 0 1600x1000x24" bash "$tmp/under-display.sh"
+# Large enough for the window at 192 dpi (1656 x 1134 and its frame).
+xvfb-run -a -s "-screen 0 1920x1280x24" bash "$tmp/under-display.sh"

@@ -171,6 +171,28 @@ TEST_F(Resources, HoldTheManifestWithCommonControls6AndAsInvoker) {
         EXPECT_NE(text.find(part), std::string::npos) << part;
 }
 
+// Without these the system stretches the window as a bitmap on a scaled screen, or takes the program
+// for one written before Windows 7.
+TEST_F(Resources, HoldTheManifestWithDpiAwarenessAndSupportedSystems) {
+    const auto manifests = OfType(kManifest);
+    ASSERT_EQ(manifests.size(), 1u);
+    const std::string text(manifests[0]->data.begin(), manifests[0]->data.end());
+    for (const char* part :
+         {R"(<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">PerMonitorV2, PerMonitor</dpiAwareness>)",
+          R"(<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true/pm</dpiAware>)",
+          R"(<compatibility xmlns="urn:schemas-microsoft-com:compatibility.v1">)",
+          R"(<supportedOS Id="{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"/>)",
+          R"(<supportedOS Id="{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}"/>)",
+          R"(<supportedOS Id="{1f676c76-80e1-4239-95bb-83d0f6d0da78}"/>)",
+          R"(<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>)"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+    // Both settings inside the application's windowsSettings, where the system looks for them.
+    const auto settings = text.find("<windowsSettings>"), end = text.find("</windowsSettings>");
+    ASSERT_NE(settings, std::string::npos);
+    EXPECT_LT(settings, text.find("<dpiAwareness"));
+    EXPECT_GT(end, text.find("<dpiAware "));
+}
+
 TEST_F(Resources, HoldOneIconGroupOfOne16PixelImageWithAlpha) {
     const auto groups = OfType(kGroupIcon);
     ASSERT_EQ(groups.size(), 1u);

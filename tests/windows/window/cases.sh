@@ -38,7 +38,8 @@ stop_app() {
 trap 'probe close >/dev/null 2>&1 || true' EXIT
 
 tree() { probe tree >"$WORK/tree" && cat "$WORK/tree"; }
-# One column of a control's line in the last tree: 2 class, 3 parent, 4 place, 5 screen, 6 enabled, 8 text.
+# One column of a control's line in the last tree: 2 class, 3 parent, 4 place, 5 screen, 6 enabled, 8 text,
+# 9 the window just before it in z-order.
 col() { awk -F'\t' -v n="$1" -v c="$2" '$1 == n { print $c; exit }' "$WORK/tree"; }
 text_of() { tree >/dev/null; col "$1" 8; }
 
@@ -75,6 +76,70 @@ focus_is() {
 
 expect_eq() { [ "$1" = "$2" ] || fail "$3: got '$1', expected '$2'"; }
 
+# A designed length at a screen's dpi, as the window scales it: halves away from zero.
+scaled() { echo $((($1 * $2 * 2 + 96) / 192)); }
+near() { local d=$(($1 - $2)); [ "${d#-}" -le "$3" ]; }
+
+# Every control of the layout table at its designed place and size scaled to DPI (within TOLERANCE
+# pixels), read from the last tree. A label sized to its text only needs a size.
+check_layout() {
+    local dpi=$1 tolerance=$2 count=0
+    while IFS=$'\t' read -r name kind parent left top width height enabled text; do
+        [[ $name == \#* || -z $name ]] && continue
+        line=$(awk -F'\t' -v n="$name" '$1 == n' "$WORK/tree")
+        [ -n "$line" ] || fail "$name missing"
+        IFS=$'\t' read -r _ _ wparent place _ <<<"$line"
+        IFS=, read -r wl wt ww wh <<<"$place"
+        expect_eq "$wparent" "$parent" "$name parent"
+        near "$wl" "$(scaled "$left" "$dpi")" "$tolerance" && near "$wt" "$(scaled "$top" "$dpi")" "$tolerance" ||
+            fail "$name at $wl,$wt, designed $left,$top at $dpi dpi"
+        if [ "$width" = -1 ]; then
+            [ "$ww" -gt 0 ] && [ "$wh" -gt 0 ] || fail "$name not sized to its text: $ww x $wh"
+        else
+            near "$ww" "$(scaled "$width" "$dpi")" "$tolerance" && near "$wh" "$(scaled "$height" "$dpi")" "$tolerance" ||
+                fail "$name is $ww x $wh, designed $width x $height at $dpi dpi"
+        fi
+        count=$((count + 1))
+    done <"$EXPECTED"
+    expect_eq "$count" 90 "controls compared at $dpi dpi"
+}
+
+# Lists too narrow under Wine for their longest shown items beside the arrow: the figures go to the note.
+NARROW_LISTS="ComboBox_Masonrymesh ComboBox_Door"
+
+# No label's text and no closed list's item wider than the room it is drawn in. A label sized to its text
+# is exactly its text's width: that the probe measures in the window's own font. A list whose designed
+# width cannot hold its item beside the system's arrow in this font is named in NARROW_LISTS:
+# the window draws that item narrower; the figures are printed.
+check_fit() {
+    probe fit >"$WORK/fit" || fail "no fit figures"
+    local sized
+    sized=$(awk -F'\t' '$6 == -1 { print $1 }' "$EXPECTED")
+    while IFS=$'\t' read -r name kind width room text; do
+        if [ "$kind" = list ] && [ "$width" -gt "$room" ]; then
+            [[ " ${NARROW_LISTS:-} " == *" $name "* ]] || fail "$name: \"$text\" is $width px in $room px"
+            echo "narrow list $name: \"$text\" $width px in $room px"
+            continue
+        fi
+        [ "$width" -le "$room" ] || fail "$name: \"$text\" is $width px in $room px"
+        if [ "$kind" = label ] && grep -qxF "$name" <<<"$sized"; then
+            expect_eq "$room" "$width" "$name sized to its text in the window's font"
+        fi
+    done <"$WORK/fit"
+    [ "$(grep -c $'\tlabel\t' "$WORK/fit")" = 47 ] || fail "labels measured: $(grep -c $'\tlabel\t' "$WORK/fit")"
+    [ "$(grep -c $'\tlist\t' "$WORK/fit")" = 6 ] || fail "lists measured"
+}
+
+# The list rows at DPI: 16 designed for the window list, 13 for the others.
+check_rows() {
+    probe rows >"$WORK/rows" || fail "no list rows"
+    while IFS=$'\t' read -r name rows; do
+        local designed=13
+        [ "$name" = ComboBox_Window ] && designed=16
+        expect_eq "$rows" "$(scaled "$designed" "$1")" "$name rows at $1 dpi"
+    done <"$WORK/rows"
+}
+
 # The report's lines, one per line, from the probe's escaped text.
 report_lines() { text_of RichEdit | sed 's/\\n/\n/g'; }
 
@@ -93,7 +158,8 @@ caption_and_layout)
         [ "$text" = SITE_HOST ] && text=$SITE_HOST
         line=$(awk -F'\t' -v n="$name" '$1 == n' "$WORK/tree")
         [ -n "$line" ] || fail "$name missing"
-        IFS=$'\t' read -r _ wclass wparent place _ wenabled _ wtext <<<"$line"
+        IFS=$'\t' read -r _ wclass wparent place _ wenabled _ <<<"$line"
+        wtext=$(col "$name" 8)
         IFS=, read -r wl wt ww wh <<<"$place"
         expect_eq "$wclass" "${classes[$kind]}" "$name class"
         expect_eq "$wparent" "$parent" "$name parent"
@@ -108,7 +174,78 @@ caption_and_layout)
         count=$((count + 1))
     done <"$EXPECTED"
     expect_eq "$count" 90 "controls compared"
+    # A screen reader names a field by the label window just before it in z-order.
+    for pair in Label2:Edit_b Label3:Edit_a Label4:Edit_h Label34:ComboBox_Brick Label31:Edit_BrickLong \
+        Label28:Edit_BrickWidth Label33:Edit_BrickHeight Label6:Edit_BrickWeight Label38:Edit_BrickPrice \
+        Label35:ComboBox_WallThickness Label36:ComboBox_SolutionThickness Label44:ComboBox_Masonrymesh \
+        Label13:CSpinEdit_FrontCount Label11:Edit_FrontWidth Label8:Edit_FrontLong Label19:CSpinEdit_WindowCount \
+        Label26:ComboBox_Window Label14:Edit_WindowWidth Label17:Edit_WindowHeight Label25:CSpinEdit_DoorCount \
+        Label27:ComboBox_Door Label20:Edit_DoorWidth Label23:Edit_DoorHeight; do
+        expect_eq "$(col "${pair#*:}" 9)" "${pair%%:*}" "the label before ${pair#*:}"
+    done
+    check_fit
+    check_rows 96
     stop_app
+    ;;
+
+dpi_change)
+    # Moved to a screen of 144 dpi and back, as the system tells the window: every control scaled from
+    # its designed bounds, and at 96 again exactly the designed ones.
+    start_app
+    probe dpi 96 144 || fail "the dpi change was not taken"
+    tree >/dev/null
+    IFS=, read -r _ _ cw ch <<<"$(col FormCalc 4)"
+    expect_eq "$cw,$ch" "1242,851" "client size at 144 dpi"
+    check_layout 144 1
+    check_rows 144
+    probe dpi 144 96 || fail "the dpi change back was not taken"
+    tree >/dev/null
+    expect_eq "$(col FormCalc 4 | cut -d, -f3-)" "828,567" "client size back at 96 dpi"
+    check_layout 96 0
+    check_rows 96
+    stop_app
+    ;;
+
+dpi_120 | dpi_144 | dpi_192)
+    # A fresh prefix whose screen is DPI dots per inch (LogPixels, as Wine's settings write it).
+    dpi=${case_name#dpi_}
+    export WINEPREFIX=$WORK/prefix
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    "$WINE" wineboot --init >"$WORK/wineboot.log" 2>&1 || { cat "$WORK/wineboot.log"; fail "wineboot"; }
+    "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+    "${WINE%/*}/wineserver64" -w
+    trap 'probe close >/dev/null 2>&1 || true; "${WINE%/*}/wineserver64" -k 2>/dev/null || true' EXIT
+    start_app
+    IFS=, read -r _ _ cw ch <<<"$(col FormCalc 4)"
+    near "$cw" "$(scaled 828 "$dpi")" 1 && near "$ch" "$(scaled 567 "$dpi")" 1 ||
+        fail "client area $cw x $ch at $dpi dpi"
+    check_layout "$dpi" 1
+    check_fit
+    check_rows "$dpi"
+    # The report in Tahoma -16 scaled: its first line's ink as wide as that line in the scaled font.
+    # Enter in the first field presses the default button: at 192 dpi the buttons are below the screen.
+    click Edit_b
+    key Return
+    tree >/dev/null
+    line=$(report_lines | head -1)
+    expect_eq "$line" "Периметр ограждающих конструкций: 30 м" "report after a calculation"
+    IFS=, read -r rx ry <<<"$(col RichEdit 5)"
+    IFS=, read -r _ _ rw rh <<<"$(col RichEdit 4)"
+    band=$(scaled 18 "$dpi")
+    ink=$(import -window root png:- | convert - -crop "$((rw - 30))x${band}+$((rx + 4))+$((ry + 3))" +repage \
+        -threshold 60% -negate -trim -format '%w' info:)
+    expected=$(probe textwidth "$(scaled -16 "$dpi")" "$line")
+    # The rich edit lays its text out in units of its own, a few per cent off the screen font's widths;
+    # an unscaled font would be 20 % (120 dpi) to 50 % (192 dpi) narrower.
+    near "$ink" "$expected" $((expected / 12)) || fail "report's first line $ink px wide, $expected px in the scaled font"
+    stop_app
+    if [ "$dpi" = 144 ]; then
+        # The worked example, typed along the tab order, at this scale too.
+        trap - EXIT
+        bash "$0" worked || fail "the worked example at $dpi dpi"
+        "${WINE%/*}/wineserver64" -k 2>/dev/null || true
+    fi
     ;;
 
 worked)

@@ -1,10 +1,18 @@
 // Test driver: reads the calculator's windows from outside its process, as a person would look at them,
 // and prints what it finds as UTF-8 lines for the test scripts to compare.
 //
-//   probe tree              every control of the main window: name, class, parent, place, state, text
+//   probe tree              every control of the main window: name, class, parent, place, state, text,
+//                           and the name of the window just before it in z-order (what a screen reader takes
+//                           for a field's label)
 //   probe box               the open message box: caption, texts, the icon's place on the screen
 //   probe hint              the text of the hint shown now, if any
 //   probe focus             the name of the control that has the keyboard focus
+//   probe fit               every label's and closed list's text: its width in the window's font and the
+//                           width it is drawn in
+//   probe rows              each list's row height
+//   probe textwidth H TEXT  the width of TEXT in the report's face at character height H
+//   probe dpi OLD NEW       tells the main window, now at OLD dpi, that it is on a screen of NEW dpi, as the
+//                           system does when it moves there, with the place and size it would suggest
 //   probe launch N PROGRAM  starts PROGRAM with show command N and returns its exit code
 //   probe close             asks the main window to close, as its close button does
 //   probe wait-gone         waits until the main window has gone
@@ -24,7 +32,7 @@
 
 namespace {
 
-constexpr wchar_t kNameProperty[] = L"blockcalc.name";
+constexpr wchar_t kNameMessage[] = L"blockcalc.name";
 constexpr wchar_t kCaptionStart[] = L"Калькулятор";
 
 std::string Utf8(const std::wstring& wide) {
@@ -71,8 +79,15 @@ std::wstring ClassOf(HWND window) {
     return name;
 }
 
+// The program's form tells a window's control name as a global atom, when asked.
 std::wstring NameOf(HWND window) {
-    const auto atom = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(GetPropW(window, kNameProperty)));
+    static const UINT nameMessage = RegisterWindowMessageW(kNameMessage);
+    HWND root = window ? GetAncestor(window, GA_ROOT) : nullptr;
+    DWORD_PTR answer = 0;
+    if (!root || !SendMessageTimeoutW(root, nameMessage, reinterpret_cast<WPARAM>(window), 0, SMTO_ABORTIFHUNG,
+                                      2000, &answer))
+        return {};
+    const auto atom = static_cast<ATOM>(answer);
     if (!atom) return {};
     wchar_t name[128] = {};
     GlobalGetAtomNameW(atom, name, 128);
@@ -149,15 +164,19 @@ BOOL CALLBACK PrintChild(HWND window, LPARAM) {
         // The window's height takes in the dropped list; the closed control is what shows.
         COMBOBOXINFO info{};
         info.cbSize = sizeof info;
-        if (GetComboBoxInfo(window, &info)) rect.bottom = rect.top + info.rcButton.bottom + info.rcButton.top;
+        // Wine answers across processes with an empty button: its combo box window is the closed
+        // control alone anyway.
+        if (GetComboBoxInfo(window, &info) && info.rcButton.bottom > 0)
+            rect.bottom = rect.top + info.rcButton.bottom + info.rcButton.top;
     }
     RECT screen;
     GetWindowRect(window, &screen);
-    std::printf("%s\t%s\t%s\t%ld,%ld,%ld,%ld\t%ld,%ld\t%s\t%s\t%s\n", Utf8(name).c_str(),
+    const std::wstring previous = NameOf(GetWindow(window, GW_HWNDPREV));
+    std::printf("%s\t%s\t%s\t%ld,%ld,%ld,%ld\t%ld,%ld\t%s\t%s\t%s\t%s\n", Utf8(name).c_str(),
                 Utf8(shownClass).c_str(), Utf8(NameOf(GetParent(window))).c_str(), rect.left, rect.top,
                 rect.right - rect.left, rect.bottom - rect.top, screen.left, screen.top,
                 IsWindowEnabled(window) ? "enabled" : "disabled",
-                IsWindowVisible(window) ? "visible" : "hidden", Escaped(text).c_str());
+                IsWindowVisible(window) ? "visible" : "hidden", Escaped(text).c_str(), Utf8(previous).c_str());
     return TRUE;
 }
 
@@ -225,6 +244,143 @@ int Focus() {
     return 1;
 }
 
+// Wine answers neither WM_GETFONT nor CB_GETCOMBOBOXINFO across processes, so the texts are measured
+// in the window's designed font at this screen's dpi (the probe runs on the same screen), and a list's
+// item area is read from a list of the same kind and size made here. The script checks the font: a label
+// sized to its text is exactly as wide as its text measured so.
+int ScreenDpi() {
+    HDC dc = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(dc, LOGPIXELSX);
+    ReleaseDC(nullptr, dc);
+    return dpi;
+}
+
+HFONT WindowFont() {
+    static HFONT font = CreateFontW(-MulDiv(11, ScreenDpi(), 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                    DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                    DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
+    return font;
+}
+
+int TextWidth(const std::wstring& text) {
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, WindowFont());
+    SIZE size{0, 0};
+    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return size.cx;
+}
+
+// The owner-drawn list draws its item's text this far in from the item's left edge.
+constexpr int kItemTextIndent = 2;
+
+// The width of the item area of a closed owner-drawn list `width` x `height` pixels.
+int ListItemWidth(int width, int height) {
+    static HWND host = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                                       nullptr);
+    HWND list = CreateWindowExW(0, WC_COMBOBOXW, L"",
+                                WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 0,
+                                0, width, height, host, nullptr, nullptr, nullptr);
+    SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(WindowFont()), FALSE);
+    // The closed height as the program sets it: through the selection field's height.
+    for (int field = height; field > 0; --field) {
+        SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+        RECT rect;
+        GetWindowRect(list, &rect);
+        if (rect.bottom - rect.top <= height) break;
+    }
+    SetWindowPos(list, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    const int item = GetComboBoxInfo(list, &info) ? info.rcItem.right - info.rcItem.left : -1;
+    DestroyWindow(list);
+    return item;
+}
+
+BOOL CALLBACK PrintFit(HWND window, LPARAM) {
+    const std::wstring name = NameOf(window);
+    if (name.empty()) return TRUE;
+    const std::wstring className = ClassOf(window);
+    RECT client;
+    GetClientRect(window, &client);
+    if (className == L"Static" && (GetWindowLongW(window, GWL_STYLE) & SS_TYPEMASK) == SS_LEFT) {
+        std::printf("%s\tlabel\t%d\t%ld\t%s\n", Utf8(name).c_str(), TextWidth(Text(window)), client.right,
+                    Escaped(Text(window)).c_str());
+    } else if (className == L"ComboBox") {
+        const std::wstring text = ComboText(window);
+        std::printf("%s\tlist\t%d\t%d\t%s\n", Utf8(name).c_str(), TextWidth(text),
+                    ListItemWidth(client.right, client.bottom) - kItemTextIndent, Escaped(text).c_str());
+    }
+    return TRUE;
+}
+
+int Fit() {
+    HWND main = MainWindow();
+    if (!main) return 1;
+    EnumChildWindows(main, &PrintFit, 0);
+    return 0;
+}
+
+// The width of `text` in Tahoma (Russian) of character height `height` pixels (negative).
+int ReportTextWidth(int height, const std::wstring& text) {
+    HFONT font = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE size{0, 0};
+    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(font);
+    std::printf("%ld\n", size.cx);
+    return 0;
+}
+
+BOOL CALLBACK PrintRows(HWND window, LPARAM) {
+    const std::wstring name = NameOf(window);
+    if (!name.empty() && ClassOf(window) == L"ComboBox")
+        std::printf("%s\t%ld\n", Utf8(name).c_str(), static_cast<long>(SendMessageW(window, CB_GETITEMHEIGHT, 0, 0)));
+    return TRUE;
+}
+
+int Rows() {
+    HWND main = MainWindow();
+    if (!main) return 1;
+    EnumChildWindows(main, &PrintRows, 0);
+    return 0;
+}
+
+// WM_DPICHANGED carries a pointer to the suggested rectangle: it is written into the window's process.
+int DpiChange(int old, int dpi) {
+    HWND main = MainWindow();
+    if (!main) return 1;
+    // The client area scaled to the new dpi at the same top left, in a frame as thick as the window's now:
+    // Wine keeps the frame at the system's dpi whatever the window's.
+    RECT client, frame;
+    GetClientRect(main, &client);
+    GetWindowRect(main, &frame);
+    const int frameWidth = (frame.right - frame.left) - client.right;
+    const int frameHeight = (frame.bottom - frame.top) - client.bottom;
+    const RECT suggested{frame.left, frame.top, frame.left + MulDiv(client.right, dpi, old) + frameWidth,
+                         frame.top + MulDiv(client.bottom, dpi, old) + frameHeight};
+    DWORD processId = 0;
+    GetWindowThreadProcessId(main, &processId);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
+    if (!process) return 1;
+    void* remote = VirtualAllocEx(process, nullptr, sizeof suggested, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    int status = 1;
+    if (remote && WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr)) {
+        DWORD_PTR result = 0;
+        if (SendMessageTimeoutW(main, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(remote),
+                                SMTO_ABORTIFHUNG, 10000, &result))
+            status = 0;
+    }
+    if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return status;
+}
+
 int Close() {
     HWND main = MainWindow();
     if (!main) return 1;
@@ -265,6 +421,11 @@ int WaitGone() {
 
 int wmain(int argc, wchar_t** argv) {
     _setmode(_fileno(stdout), _O_BINARY);  // lines end in \n for the scripts, as on Linux
+    // Screen pixels, not those of a 96-dpi program the system would scale.
+    using SetAwareFn = BOOL WINAPI();
+    if (auto* setAware = reinterpret_cast<SetAwareFn*>(
+            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDPIAware"))))
+        setAware();
     const std::wstring command = argc > 1 ? argv[1] : L"";
     int status = 2;
     if (command == L"tree")
@@ -275,6 +436,14 @@ int wmain(int argc, wchar_t** argv) {
         status = Hint();
     else if (command == L"focus")
         status = Focus();
+    else if (command == L"fit")
+        status = Fit();
+    else if (command == L"textwidth" && argc == 4)
+        status = ReportTextWidth(_wtoi(argv[2]), argv[3]);
+    else if (command == L"rows")
+        status = Rows();
+    else if (command == L"dpi" && argc == 4)
+        status = DpiChange(_wtoi(argv[2]), _wtoi(argv[3]));
     else if (command == L"launch" && argc == 4)
         status = Launch(_wtoi(argv[2]), argv[3]);
     else if (command == L"close")
@@ -282,7 +451,7 @@ int wmain(int argc, wchar_t** argv) {
     else if (command == L"wait-gone")
         status = WaitGone();
     else
-        std::fprintf(stderr, "usage: probe tree|box|hint|focus|launch N PROGRAM|close|wait-gone\n");
+        std::fprintf(stderr, "usage: probe tree|box|hint|focus|fit|rows|textwidth H TEXT|dpi OLD NEW|launch N PROGRAM|close|wait-gone\n");
     std::fflush(stdout);
     return status;
 }

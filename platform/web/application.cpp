@@ -1,0 +1,98 @@
+// The application object in a page: the main form, showing it, hint timing, the error box, and the
+// page's stand-ins for the shell and the code page.
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/controls.h"
+
+extern "C" {
+void bc_show_form(int id, int hintPause, int hintHidePause);
+void bc_error_box(const char* caption, const char* text);
+int bc_open(const char* address);
+int bc_ansi_length(const char* text, int size);
+int bc_page_name();
+int bc_page_address();
+}
+
+namespace platform {
+
+std::string PendingText(int length);  // controls.cpp
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(int&, char**) { Application = this; }
+
+TApplication::~TApplication() {
+    if (Application == this) Application = nullptr;
+}
+
+void TApplication::FormCreated(TForm* form) {
+    if (!mainForm_) mainForm_ = form;
+    Fire(form->OnCreate, form);
+}
+
+// The browser runs the page's event loop. Leaving main() through the runtime's unwind keeps the
+// runtime and everything main() made alive: its stack frame is never popped, only abandoned, and the
+// handlers run later on the stack below it.
+void TApplication::Run() {
+    if (!mainForm_) return;
+    bc_show_form(mainForm_->Id(), HintPause, HintHidePause);
+    emscripten_exit_with_live_runtime();
+}
+
+void TApplication::HandleException(std::exception_ptr error) {
+    HandleError(error, [this](const Exception& e) { ShowException(e); });
+}
+
+void TApplication::ShowException(const Exception& error) { ErrorBox(Title(), ErrorBoxText(error.Message)); }
+
+// The page's file name stands for the executable's: "blockcalc.html" gives "blockcalc".
+std::string TApplication::Title() const {
+    std::string name = PendingText(bc_page_name());
+    if (const auto dot = name.find('.'); dot != std::string::npos) name.resize(dot);
+    for (std::size_t i = 1; i < name.size(); ++i)
+        if (name[i] >= 'A' && name[i] <= 'Z') name[i] = static_cast<char>(name[i] - 'A' + 'a');
+    return name;
+}
+
+std::string TApplication::ExeName() const { return PendingText(bc_page_address()); }
+
+// Shown without blocking: the handler that raised the error has ended by now, and the dialog is
+// modal to the page, so nothing else takes input until it is closed.
+void ErrorBox(const std::string& caption, const std::string& text) {
+    bc_error_box(caption.c_str(), text.c_str());
+}
+
+void HandleCurrentError() noexcept {
+    try {
+        if (Application) {
+            Application->HandleException(std::current_exception());
+        } else {
+            try {
+                throw;
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "unhandled error: %s\n", e.what());
+            } catch (...) {
+                std::fprintf(stderr, "unhandled error\n");
+            }
+        }
+    } catch (...) {
+        std::fprintf(stderr, "error while reporting an error\n");
+    }
+}
+
+// A new browser tab, as the desktop's default browser would open it.
+bool ShellOpen(TForm*, const std::string& ansiAddress) {
+    return bc_open(AnsiToUtf8(ansiAddress).c_str()) != 0;
+}
+
+std::string AnsiToUtf8(const std::string& ansi) {
+    bool ascii = true;
+    for (const char c : ansi) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) return ansi;
+    return PendingText(bc_ansi_length(ansi.data(), static_cast<int>(ansi.size())));
+}
+
+}  // namespace platform

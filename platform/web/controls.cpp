@@ -1,0 +1,400 @@
+// The controls in the page: each keeps its state in C++ and mirrors it to its element through dom.js.
+#include "platform/controls.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/countfield.h"
+
+extern "C" {
+int bc_make(int kind, int parent);
+void bc_remove(int id);
+void bc_set_bounds(int id, int left, int top, int width, int height);
+int bc_client_width(int id);
+void bc_set_content_height(int id, int height);
+void bc_set_scroll_x(int id, int visible);
+void bc_set_name(int id, const char* name);
+void bc_set_text(int id, const char* text);
+int bc_text_length(int id);
+void bc_text_take(char* out, int size);
+void bc_set_enabled(int id, int enabled);
+void bc_set_hint(int id, const char* hint);
+void bc_set_font(int id, const char* name, int pixels, int blue);
+void bc_set_color(int id, int blue);
+void bc_set_hand(int id, int hand);
+void bc_combo_clear(int id);
+void bc_combo_add(int id, const char* text);
+int bc_combo_index(int id);
+void bc_combo_set_index(int id, int index);
+int bc_checked(int id);
+void bc_set_checked(int id, int checked);
+void bc_set_default(int id, int isDefault);
+void bc_report_clear(int id);
+void bc_report_add(int id, const char* line);
+void bc_print(int id, const char* title);
+void bc_focus(int id);
+int bc_focused(int id);
+void bc_set_tab_index(int id, int index);
+}
+
+namespace platform {
+
+namespace {
+
+std::vector<TControl*>& Registry() {
+    static std::vector<TControl*> controls;
+    return controls;
+}
+
+// A text the page holds, fetched in two steps: its length, then the bytes.
+std::string TakeText(int length) {
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    bc_text_take(text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+}  // namespace
+
+std::string PendingText(int length) { return TakeText(length); }
+
+// ---- TControl
+
+TControl::TControl(TWinControl* parent, NodeKind kind)
+    : id_(bc_make(static_cast<int>(kind), parent ? parent->Id() : -1)), parent_(parent) {
+    auto& registry = Registry();
+    if (registry.size() <= static_cast<std::size_t>(id_)) registry.resize(id_ + 1, nullptr);
+    registry[id_] = this;
+    if (parent_) parent_->children_.push_back(this);
+}
+
+TControl::~TControl() {
+    Registry()[id_] = nullptr;
+    bc_remove(id_);
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+}
+
+TControl* TControl::FromId(int id) {
+    const auto& registry = Registry();
+    return id >= 0 && static_cast<std::size_t>(id) < registry.size() ? registry[id] : nullptr;
+}
+
+void TControl::SetName(const std::string& name) {
+    name_ = name;
+    bc_set_name(id_, name.c_str());
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    if (align_ == TAlign::alNone) {
+        Place();
+    } else if (parent_) {
+        parent_->Realign();
+    }
+}
+
+void TControl::SetAlign(TAlign align) {
+    align_ = align;
+    if (parent_) parent_->Realign();
+}
+
+void TControl::Place() {
+    const bool sized = SizedToContent();
+    bc_set_bounds(id_, left_, top_, sized ? -1 : width_, sized ? -1 : height_);
+}
+
+void TControl::PlaceAligned(int left, int top, int width, int height) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    bc_set_bounds(id_, left, top, width, height);
+    if (auto* container = dynamic_cast<TWinControl*>(this)) container->Realign();
+}
+
+void TControl::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    bc_set_enabled(id_, enabled);
+}
+
+void TControl::SetHint(const std::string& hint) {
+    hint_ = hint;
+    bc_set_hint(id_, hint.c_str());
+}
+
+void TControl::SetFont(const TFont& font) {
+    bc_set_font(id_, font.Name.c_str(), font.Height < 0 ? -font.Height : font.Height,
+                font.Color == TColor::clBlue);
+}
+
+void TControl::SetCursor(TCursor cursor) { bc_set_hand(id_, cursor == TCursor::crHandPoint); }
+
+bool TControl::Focused() const { return bc_focused(id_) != 0; }
+
+void TControl::SetFocus() { bc_focus(id_); }
+
+std::string TControl::ReadText() const { return TakeText(bc_text_length(id_)); }
+
+void TControl::WriteText(const std::string& text) { bc_set_text(id_, text.c_str()); }
+
+// ---- TWinControl
+
+TWinControl::~TWinControl() {
+    // Children unlink themselves as they go.
+    while (!children_.empty()) delete children_.back();
+}
+
+// The padding goes into the places Realign gives, so the element itself has none.
+void TWinControl::SetPadding(int left, int top, int right, int bottom) {
+    padding_[0] = left;
+    padding_[1] = top;
+    padding_[2] = right;
+    padding_[3] = bottom;
+    Realign();
+}
+
+void TWinControl::Realign() { ArrangeChildren(InnerWidth(), height_ - padding_[1] - padding_[3]); }
+
+int TWinControl::ArrangeChildren(int innerWidth, int innerHeight) {
+    int top = padding_[1];
+    int left = padding_[0];
+    int right = padding_[0] + innerWidth;
+    for (TControl* child : children_) {
+        if (child->align_ == TAlign::alTop) {
+            child->PlaceAligned(padding_[0], top, innerWidth, child->height_);
+            top += child->height_;
+        }
+    }
+    const int bottom = padding_[1] + innerHeight;
+    for (TControl* child : children_) {
+        if (child->align_ == TAlign::alLeft) {
+            child->PlaceAligned(left, top, child->width_, std::max(0, bottom - top));
+            left += child->width_;
+        }
+    }
+    for (TControl* child : children_) {
+        if (child->align_ == TAlign::alClient)
+            child->PlaceAligned(left, top, std::max(0, right - left), std::max(0, bottom - top));
+    }
+    return top;
+}
+
+// ---- TForm
+
+TForm::TForm(TObject*) : TWinControl(nullptr, NodeKind::Form) {}
+
+void TForm::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    WriteText(caption);  // the page's title
+}
+
+void TForm::SetClientSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+    bc_set_bounds(id_, 0, 0, width, height);
+    Realign();
+}
+
+// Tab walks the chain in order through the page's tab indexes; disabled fields are passed over by
+// the browser as by the desktop.
+void TForm::SetTabChain(std::vector<TControl*> chain) {
+    int index = 1;
+    for (TControl* control : chain) bc_set_tab_index(control->Id(), index++);
+}
+
+// ---- TScrollBox
+
+TScrollBox::TScrollBox(TWinControl* parent) : TWinControl(parent, NodeKind::ScrollBox) {}
+
+void TScrollBox::SetHorzScrollBarVisible(bool visible) { bc_set_scroll_x(id_, visible); }
+
+int TScrollBox::InnerWidth() const {
+    const int client = bc_client_width(id_);
+    return (client > 0 ? client : width_) - padding_[0] - padding_[2];
+}
+
+// The content's height gives the scroll range, and decides whether the bar takes its share of the
+// width; so the height goes first, then the children are laid out at the width that is left.
+void TScrollBox::Realign() {
+    const int innerHeight = height_ - padding_[1] - padding_[3];
+    int stack = padding_[1];
+    for (TControl* child : Controls())
+        if (child->Align() == TAlign::alTop) stack += child->Height();
+    bc_set_content_height(id_, std::max(stack + padding_[3], 0));
+    const int top = ArrangeChildren(InnerWidth(), innerHeight);
+    bc_set_content_height(id_, top + padding_[3]);
+}
+
+// ---- Containers and plain controls
+
+TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent, NodeKind::Group) {}
+
+void TGroupBox::SetHeight(int height) { SetBounds(left_, top_, width_, height); }
+
+TPanel::TPanel(TWinControl* parent) : TWinControl(parent, NodeKind::Panel) {}
+
+TLabel::TLabel(TWinControl* parent) : TControl(parent, NodeKind::Label) {}
+
+void TLabel::SetAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    if (align_ == TAlign::alNone) Place();
+}
+
+void TLabel::SetColor(TColor color) { bc_set_color(id_, color == TColor::clBlue); }
+
+void TLabel::Handle(NodeEvent event) {
+    if (event == NodeEvent::Click && enabled_) Fire(OnClick, this);
+}
+
+TEdit::TEdit(TWinControl* parent) : TControl(parent, NodeKind::Edit) {}
+
+TBevel::TBevel(TWinControl* parent) : TControl(parent, NodeKind::Bevel) {}
+
+// ---- TComboBox
+
+TComboBox::TComboBox(TWinControl* parent) : TControl(parent, NodeKind::Combo) {}
+
+std::string TComboBox::Text() const {
+    const int index = ItemIndex();
+    return index >= 0 && index < ItemCount() ? items_[index] : std::string();
+}
+
+int TComboBox::ItemIndex() const { return bc_combo_index(id_); }
+
+void TComboBox::SetItemIndex(int index) {
+    bc_combo_set_index(id_, index >= 0 && index < ItemCount() ? index : -1);
+}
+
+std::string TComboBox::ItemText(int index) const {
+    return index >= 0 && index < ItemCount() ? items_[index] : std::string();
+}
+
+void TComboBox::ClearItems() {
+    items_.clear();
+    bc_combo_clear(id_);
+}
+
+void TComboBox::AddItem(const std::string& item) {
+    items_.push_back(item);
+    bc_combo_add(id_, item.c_str());
+}
+
+void TComboBox::Handle(NodeEvent event) {
+    if (event == NodeEvent::Change) Fire(OnChange, this);
+}
+
+// ---- TCheckBox
+
+TCheckBox::TCheckBox(TWinControl* parent) : TControl(parent, NodeKind::Check) {}
+
+bool TCheckBox::Checked() const { return bc_checked(id_) != 0; }
+
+void TCheckBox::SetChecked(bool checked) {
+    if (Checked() == checked) return;
+    bc_set_checked(id_, checked);
+    Fire(OnClick, this);
+}
+
+void TCheckBox::Handle(NodeEvent event) {
+    if (event == NodeEvent::Click) Fire(OnClick, this);
+}
+
+// ---- TButton
+
+TButton::TButton(TWinControl* parent) : TControl(parent, NodeKind::Button) {}
+
+void TButton::SetDefault(bool isDefault) {
+    default_ = isDefault;
+    bc_set_default(id_, isDefault);
+}
+
+void TButton::Click() {
+    if (enabled_) Fire(OnClick, this);
+}
+
+void TButton::Handle(NodeEvent event) {
+    if (event == NodeEvent::Click) Click();
+}
+
+// ---- TRichEdit
+
+TRichEdit::TRichEdit(TWinControl* parent) : TControl(parent, NodeKind::Report) {}
+
+void TRichEdit::Clear() {
+    lines_.clear();
+    bc_report_clear(id_);
+}
+
+void TRichEdit::AddLine(const std::string& line) {
+    lines_.push_back(line);
+    bc_report_add(id_, line.c_str());
+}
+
+void TRichEdit::Print(const std::string& documentName) { bc_print(id_, documentName.c_str()); }
+
+// ---- TCSpinEdit
+
+TCSpinEdit::TCSpinEdit(TWinControl* parent) : TControl(parent, NodeKind::Spin) { WriteText("0"); }
+
+void TCSpinEdit::SetText(const std::string& text) {
+    const bool changed = ReadText() != text;
+    WriteText(text);
+    if (changed) Fire(OnChange, this);
+}
+
+int TCSpinEdit::Value() {
+    if (const auto count = ParseCount(ReadText())) return *count;
+    SetText("0");
+    return 0;
+}
+
+void TCSpinEdit::StepBy(int steps) {
+    SetText(std::to_string(SteppedCount(Value(), steps, increment_, minValue_, maxValue_)));
+}
+
+void TCSpinEdit::Leave() {
+    if (const auto corrected = CountOnLeaving(Value(), minValue_, maxValue_))
+        SetText(std::to_string(*corrected));
+}
+
+void TCSpinEdit::Handle(NodeEvent event) {
+    switch (event) {
+        case NodeEvent::Input:
+            Fire(OnChange, this);
+            break;
+        case NodeEvent::Leave:
+            try {
+                Leave();
+            } catch (...) {
+                HandleCurrentError();
+            }
+            break;
+        case NodeEvent::StepUp:
+        case NodeEvent::StepDown:
+            if (!enabled_) break;
+            try {
+                StepBy(event == NodeEvent::StepUp ? 1 : -1);
+            } catch (...) {
+                HandleCurrentError();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace platform
+
+// The page's events come in here.
+extern "C" EMSCRIPTEN_KEEPALIVE void bc_event(int id, int code) {
+    if (platform::TControl* control = platform::TControl::FromId(id))
+        control->Handle(static_cast<platform::NodeEvent>(code));
+}

@@ -1,0 +1,310 @@
+// The class library in a web page: each control is an element of the page's DOM, made and changed
+// through the thin layer in platform/web/dom.js. Places, alignment and every rule live here in C++;
+// the page only draws and reports the user's clicks and keys back as events.
+// Included by platform/controls.h, which declares TObject, TNotifyEvent, TAlign, TFont and friends.
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/exception.h"
+
+namespace platform {
+
+// In the order of dom.js's BC.kinds.
+enum class NodeKind { Form, ScrollBox, Group, Panel, Label, Edit, Combo, Check, Bevel, Button, Report, Spin };
+
+// What the page reports for a control (dom.js calls _bc_event with these).
+enum class NodeEvent { Click = 1, Change = 2, Input = 3, Leave = 4, StepUp = 5, StepDown = 6 };
+
+class TControl : public TObject {
+  public:
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+    ~TControl() override;
+
+    const std::string& Name() const { return name_; }
+    void SetName(const std::string& name);
+
+    int Id() const { return id_; }
+    TWinControl* Parent() const { return parent_; }
+
+    void SetBounds(int left, int top, int width, int height);
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign align);
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+
+    const std::string& Hint() const { return hint_; }
+    void SetHint(const std::string& hint);
+
+    void SetFont(const TFont& font);
+    void SetCursor(TCursor cursor);
+
+    bool Focused() const;
+    void SetFocus();
+
+    // An event the page reported for this control.
+    virtual void Handle(NodeEvent event) { (void)event; }
+    // The control with page id `id`, or null.
+    static TControl* FromId(int id);
+
+  protected:
+    TControl(TWinControl* parent, NodeKind kind);
+    // Places the element where the bounds say; an aligned control is placed by its parent's Realign.
+    void Place();
+    // Where the parent's Realign puts an aligned control.
+    void PlaceAligned(int left, int top, int width, int height);
+    virtual bool SizedToContent() const { return false; }
+    std::string ReadText() const;
+    void WriteText(const std::string& text);
+
+    int id_;
+    TWinControl* parent_;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    TAlign align_ = TAlign::alNone;
+    bool enabled_ = true;
+    std::string hint_;
+    std::string name_;
+
+    friend class TWinControl;
+};
+
+// A parent for controls. It owns its children and lays out the aligned ones: alTop stacked from the
+// top in creation order at the full inner width, alLeft at full inner height from the left, alClient
+// filling what is left.
+class TWinControl : public TControl {
+  public:
+    ~TWinControl() override;
+    const std::vector<TControl*>& Controls() const { return children_; }
+    void SetPadding(int left, int top, int right, int bottom);
+    virtual void Realign();
+
+  protected:
+    TWinControl(TWinControl* parent, NodeKind kind) : TControl(parent, kind) {}
+    // The inner width the aligned children share; a scroll box leaves out its bar.
+    virtual int InnerWidth() const { return width_ - padding_[0] - padding_[2]; }
+    // Lays the aligned children out; returns the bottom of the alTop stack.
+    int ArrangeChildren(int innerWidth, int innerHeight);
+    int padding_[4] = {0, 0, 0, 0};
+
+  private:
+    friend class TControl;
+    std::vector<TControl*> children_;
+};
+
+class TForm : public TWinControl {
+  public:
+    explicit TForm(TObject* owner);
+
+    std::string Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+
+    void SetClientSize(int width, int height);
+    void SetPosition(int left, int top) {
+        (void)left;
+        (void)top;
+    }  // the page has no screen place: the window sits at the page's top left
+    void SetColor(TColor color) { (void)color; }  // the page's style paints the button face
+    void SetTabChain(std::vector<TControl*> chain);
+
+    TNotifyEvent OnCreate;
+
+  private:
+    std::string caption_;
+};
+
+class TScrollBox : public TWinControl {
+  public:
+    explicit TScrollBox(TWinControl* parent);
+    void SetHorzScrollBarVisible(bool visible);
+    void Realign() override;
+
+  protected:
+    int InnerWidth() const override;
+};
+
+class TGroupBox : public TWinControl {
+  public:
+    explicit TGroupBox(TWinControl* parent);
+    std::string Caption() const { return ReadText(); }
+    void SetCaption(const std::string& caption) { WriteText(caption); }
+    void SetHeight(int height);
+};
+
+class TPanel : public TWinControl {
+  public:
+    explicit TPanel(TWinControl* parent);
+};
+
+class TLabel : public TControl {
+  public:
+    explicit TLabel(TWinControl* parent);
+    std::string Caption() const { return ReadText(); }
+    void SetCaption(const std::string& caption) { WriteText(caption); }
+    void SetAutoSize(bool autoSize);
+    void SetFocusControl(TControl* field) { focusControl_ = field; }
+    void SetColor(TColor color);
+
+    TNotifyEvent OnClick;
+    void Handle(NodeEvent event) override;
+
+  protected:
+    bool SizedToContent() const override { return autoSize_; }
+
+  private:
+    bool autoSize_ = true;
+    TControl* focusControl_ = nullptr;
+};
+
+class TEdit : public TControl {
+  public:
+    explicit TEdit(TWinControl* parent);
+    std::string Text() const { return ReadText(); }
+    void SetText(const std::string& text) { WriteText(text); }
+};
+
+class TComboBox : public TControl {
+  public:
+    explicit TComboBox(TWinControl* parent);
+    std::string Text() const;
+    int ItemIndex() const;
+    void SetItemIndex(int index);  // from the program: raises no OnChange
+    int ItemCount() const { return static_cast<int>(items_.size()); }
+    std::string ItemText(int index) const;
+    void ClearItems();
+    void AddItem(const std::string& item);
+    void SetItemHeight(int height) { itemHeight_ = height; }  // the browser draws the list's rows
+
+    TNotifyEvent OnChange;
+    void Handle(NodeEvent event) override;
+
+  private:
+    std::vector<std::string> items_;
+    int itemHeight_ = 13;
+};
+
+class TCheckBox : public TControl {
+  public:
+    explicit TCheckBox(TWinControl* parent);
+    std::string Caption() const { return ReadText(); }
+    void SetCaption(const std::string& caption) { WriteText(caption); }
+    bool Checked() const;
+    void SetChecked(bool checked);  // raises OnClick when the tick changes
+
+    TNotifyEvent OnClick;
+    void Handle(NodeEvent event) override;
+};
+
+class TBevel : public TControl {
+  public:
+    explicit TBevel(TWinControl* parent);
+};
+
+class TButton : public TControl {
+  public:
+    explicit TButton(TWinControl* parent);
+    std::string Caption() const { return ReadText(); }
+    void SetCaption(const std::string& caption) { WriteText(caption); }
+    void SetDefault(bool isDefault);
+    bool Default() const { return default_; }
+    void Click();
+
+    TNotifyEvent OnClick;
+    void Handle(NodeEvent event) override;
+
+  private:
+    bool default_ = false;
+};
+
+class TRichEdit : public TControl {
+  public:
+    explicit TRichEdit(TWinControl* parent);
+    void Clear();
+    void AddLine(const std::string& line);
+    std::vector<std::string> Lines() const { return lines_; }
+    // The browser's print of the page under the title `documentName`; the page's print style shows
+    // only this text, at the report's size in points.
+    void Print(const std::string& documentName);
+
+  private:
+    std::vector<std::string> lines_;
+};
+
+// The count field: a text field that takes any text, with two arrows inside its right edge.
+class TCSpinEdit : public TControl {
+  public:
+    explicit TCSpinEdit(TWinControl* parent);
+    std::string Text() const { return ReadText(); }
+    void SetText(const std::string& text);
+    void SetMinValue(int value) { minValue_ = value; }
+    void SetMaxValue(int value) { maxValue_ = value; }
+    void SetIncrement(int value) { increment_ = value; }
+
+    // The count as typed, never clamped; an unreadable text becomes "0" first (OnChange fires, nested).
+    int Value();
+    // One step of the arrows: from the current count by n * Increment, clamped to MinValue..MaxValue.
+    void StepBy(int steps);
+
+    TNotifyEvent OnChange;
+    void Handle(NodeEvent event) override;
+
+  private:
+    void Leave();
+    int minValue_ = 0, maxValue_ = 9999, increment_ = 1;
+};
+
+// The application object: the main form, hint timing, the error box. The page's event loop is the
+// browser's own, so Run() shows the form and hands the page over without returning (see there).
+class TApplication {
+  public:
+    TApplication(int& argc, char** argv);
+    ~TApplication();
+
+    void Initialize() {}
+    template <class Form>
+    void CreateForm(Form*& reference);
+    void Run();
+
+    void HandleException(std::exception_ptr error);
+    void ShowException(const Exception& error);
+
+    std::string Title() const;
+    std::string ExeName() const;
+    TForm* MainForm() const { return mainForm_; }
+
+    bool MainFormOnTaskBar = false;
+    int HintPause = 500;       // ms before a hint shows
+    int HintHidePause = 2500;  // ms a hint stays shown
+
+  private:
+    void FormCreated(TForm* form);
+    TForm* mainForm_ = nullptr;
+    std::vector<std::unique_ptr<TForm>> forms_;
+};
+
+template <class Form>
+void TApplication::CreateForm(Form*& reference) {
+    // Storage first, so that code run by the constructor finds the form through the reference.
+    void* storage = ::operator new(sizeof(Form));
+    reference = static_cast<Form*>(storage);
+    try {
+        ::new (storage) Form(nullptr);
+    } catch (...) {
+        reference = nullptr;
+        ::operator delete(storage);
+        throw;
+    }
+    forms_.emplace_back(reference);
+    FormCreated(reference);
+}
+
+}  // namespace platform

@@ -1,0 +1,370 @@
+// The web backend's thin layer over the page's DOM: one element (or a few) per control, found by the
+// number the C++ side was given when it made it. Events go back to C++ through _bc_event(id, code).
+// Layout, texts and rules stay in C++; this file only builds elements and reports what the user did.
+
+mergeInto(LibraryManager.library, {
+  $BC: {
+    nodes: [],         // id -> {el: outer element, input: the element that takes text or focus, kind}
+    pendingText: '',   // a text on its way to C++ (bc_text_length, then bc_text_take)
+    hintPause: 500,
+    hintHidePause: 2500,
+    hintTimer: 0,
+    hintHideTimer: 0,
+    hintOwner: null,
+    errors: [],        // error boxes waiting for the one on screen to close
+    // Kinds, in the order of platform/web/controls.h's NodeKind.
+    kinds: ['form', 'scrollbox', 'group', 'panel', 'label', 'edit', 'combo', 'check', 'bevel', 'button',
+            'report', 'spin'],
+    event: function(id, code) { Module['_bc_event'](id, code); },
+    make: function(kind, parent) {
+      var name = BC.kinds[kind];
+      var el = document.createElement(name === 'check' ? 'label' : name === 'button' ? 'button' : 'div');
+      el.className = 'bc bc-' + name;
+      var node = {el: el, input: el, kind: name, content: el};
+      var id = BC.nodes.length;
+      BC.nodes.push(node);
+      if (name === 'form') {
+        el.id = 'form';
+        el.style.visibility = 'hidden';  // until Run shows it
+        el.addEventListener('keydown', function(e) { BC.formKey(e); });
+        (document.getElementById('page') || document.body).appendChild(el);
+      } else if (name === 'scrollbox') {
+        node.content = document.createElement('div');
+        node.content.className = 'bc-content';
+        el.appendChild(node.content);
+      } else if (name === 'group') {
+        var frame = document.createElement('div');
+        frame.className = 'bc-frame';
+        node.caption = document.createElement('span');
+        node.caption.className = 'bc-caption';
+        el.appendChild(frame);
+        el.appendChild(node.caption);
+      } else if (name === 'label') {
+        el.addEventListener('click', function(e) { if (e.button === 0) BC.event(id, 1); });
+      } else if (name === 'edit') {
+        el = node.el = node.input = node.content = document.createElement('input');
+        el.type = 'text';
+        el.className = 'bc bc-edit';
+        el.spellcheck = false;
+        el.autocomplete = 'off';
+      } else if (name === 'combo') {
+        el = node.el = node.input = node.content = document.createElement('select');
+        el.className = 'bc bc-combo';
+        el.addEventListener('change', function() { BC.event(id, 2); });
+      } else if (name === 'check') {
+        node.input = document.createElement('input');
+        node.input.type = 'checkbox';
+        node.caption = document.createElement('span');
+        el.appendChild(node.input);
+        el.appendChild(node.caption);
+        node.input.addEventListener('change', function() { BC.event(id, 1); });
+      } else if (name === 'button') {
+        el.type = 'button';
+        el.addEventListener('click', function() { BC.event(id, 1); });
+      } else if (name === 'report') {
+        el.tabIndex = 0;
+        el.dataset.keepsEnter = '1';
+        for (var up = BC.nodes[parent]; up; up = BC.nodes[up.parent]) {
+          up.el.classList.add('bc-print-path');
+          up.content.classList.add('bc-print-path');
+        }
+      } else if (name === 'spin') {
+        node.input = document.createElement('input');
+        node.input.type = 'text';
+        node.input.spellcheck = false;
+        node.input.autocomplete = 'off';
+        node.input.dataset.keepsEnter = '1';
+        el.appendChild(node.input);
+        ['up', 'down'].forEach(function(way) {
+          var arrow = document.createElement('div');
+          arrow.className = 'bc-arrow bc-' + way;
+          arrow.addEventListener('mousedown', function(e) {
+            e.preventDefault();  // the field keeps (or takes) the focus, as the arrows take none
+            if (node.input.disabled) return;
+            node.input.focus();
+            BC.event(id, way === 'up' ? 5 : 6);
+          });
+          el.appendChild(arrow);
+        });
+        node.input.addEventListener('input', function() { BC.event(id, 3); });
+        node.input.addEventListener('blur', function() { BC.event(id, 4); });
+        node.input.addEventListener('keydown', function(e) {
+          if (e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
+          if (e.key === 'ArrowUp' || e.key === 'ArrowDown') {
+            e.preventDefault();
+            BC.event(id, e.key === 'ArrowUp' ? 5 : 6);
+          }
+        });
+      }
+      node.parent = parent;
+      if (parent >= 0) BC.nodes[parent].content.appendChild(node.el);
+      node.el.dataset.bcId = id;
+      return id;
+    },
+    // Enter presses the default button unless the focused control keeps it; a button takes it itself.
+    formKey: function(e) {
+      if (e.key !== 'Enter' || e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
+      var focus = document.activeElement;
+      if (focus && (focus.dataset.keepsEnter || focus.tagName === 'BUTTON')) {
+        if (focus.dataset.keepsEnter) e.preventDefault();
+        return;
+      }
+      e.preventDefault();  // the keypress that would follow must not reach a dialog opened meanwhile
+      var button = document.querySelector('#form button[data-default]');
+      if (button && !button.disabled) BC.event(Number(button.dataset.bcId), 1);
+    },
+    hideHint: function() {
+      clearTimeout(BC.hintTimer);
+      clearTimeout(BC.hintHideTimer);
+      BC.hintOwner = null;
+      var tip = document.getElementById('hint');
+      if (tip) tip.style.display = 'none';
+    },
+    hintFor: function(target) {
+      for (var el = target; el && el.dataset; el = el.parentElement)
+        if (el.dataset.hint) return el;
+      return null;
+    },
+    startHints: function() {
+      var tip = document.createElement('div');
+      tip.id = 'hint';
+      document.body.appendChild(tip);
+      var form = document.getElementById('form');
+      // Disabled fields show their hints too, as on the desktop.
+      form.addEventListener('mousemove', function(e) {
+        var owner = BC.hintFor(e.target);
+        if (owner === BC.hintOwner) return;
+        BC.hideHint();
+        if (!owner) return;
+        BC.hintOwner = owner;
+        var x = e.clientX, y = e.clientY;
+        BC.hintTimer = setTimeout(function() {
+          tip.textContent = owner.dataset.hint;
+          tip.style.left = (x + window.scrollX) + 'px';
+          tip.style.top = (y + window.scrollY + 20) + 'px';
+          tip.style.display = 'block';
+          BC.hintHideTimer = setTimeout(function() { tip.style.display = 'none'; }, BC.hintHidePause);
+        }, BC.hintPause);
+      });
+      form.addEventListener('mouseleave', BC.hideHint);
+      form.addEventListener('mousedown', BC.hideHint);
+      form.addEventListener('keydown', BC.hideHint);
+    },
+    showError: function(caption, text) {
+      var box = document.getElementById('error');
+      if (box.open) { BC.errors.push([caption, text]); return; }
+      BC.hideHint();
+      box.querySelector('.bc-error-caption').textContent = caption;
+      box.querySelector('.bc-error-text').textContent = text;
+      box.showModal();
+      box.querySelector('button').focus();
+    },
+    setupError: function() {
+      var box = document.createElement('dialog');
+      box.id = 'error';
+      box.innerHTML = '<div class="bc-error-caption"></div><div class="bc-error-body">' +
+          '<div class="bc-error-icon">\u00d7</div><div class="bc-error-text"></div></div>' +
+          '<div class="bc-error-buttons"><button type="button">OK</button></div>';
+      box.querySelector('button').addEventListener('click', function() { box.close(); });
+      box.addEventListener('close', function() {
+        var next = BC.errors.shift();
+        if (next) setTimeout(function() { BC.showError(next[0], next[1]); }, 0);
+      });
+      document.body.appendChild(box);
+    },
+  },
+
+  bc_make__deps: ['$BC'],
+  bc_make: function(kind, parent) { return BC.make(kind, parent); },
+
+  bc_remove__deps: ['$BC'],
+  bc_remove: function(id) {
+    var node = BC.nodes[id];
+    if (node && node.el.parentNode) node.el.parentNode.removeChild(node.el);
+  },
+
+  bc_set_bounds__deps: ['$BC'],
+  bc_set_bounds: function(id, left, top, width, height) {
+    var s = BC.nodes[id].el.style;
+    s.left = left + 'px';
+    s.top = top + 'px';
+    s.width = width < 0 ? 'auto' : width + 'px';
+    s.height = height < 0 ? 'auto' : height + 'px';
+  },
+
+  // The width inside a scroll box's bar, where its aligned children go.
+  bc_client_width__deps: ['$BC'],
+  bc_client_width: function(id) { return BC.nodes[id].el.clientWidth; },
+
+  bc_set_content_height__deps: ['$BC'],
+  bc_set_content_height: function(id, height) { BC.nodes[id].content.style.height = height + 'px'; },
+
+  bc_set_scroll_x__deps: ['$BC'],
+  bc_set_scroll_x: function(id, visible) { BC.nodes[id].el.style.overflowX = visible ? 'auto' : 'hidden'; },
+
+  bc_set_name__deps: ['$BC'],
+  bc_set_name: function(id, name) { BC.nodes[id].el.dataset.name = UTF8ToString(name); },
+
+  // The caption or text, wherever the kind shows it.
+  bc_set_text__deps: ['$BC'],
+  bc_set_text: function(id, ptr) {
+    var node = BC.nodes[id], text = UTF8ToString(ptr);
+    if (node.kind === 'form') document.title = text;
+    else if (node.kind === 'edit' || node.kind === 'spin') {
+      node.input.value = text;
+      node.input.setSelectionRange(0, 0);  // the caret goes back to the start, as in an edit control
+    } else if (node.caption) node.caption.textContent = text;
+    else node.el.textContent = text;
+  },
+
+  bc_text_length__deps: ['$BC'],
+  bc_text_length: function(id) {
+    var node = BC.nodes[id], text;
+    if (node.kind === 'form') text = document.title;
+    else if (node.kind === 'edit' || node.kind === 'spin') text = node.input.value;
+    else if (node.kind === 'combo') text = node.el.selectedIndex < 0 ? '' : node.el.options[node.el.selectedIndex].text;
+    else if (node.caption) text = node.caption.textContent;
+    else text = node.el.textContent;
+    BC.pendingText = text;
+    return lengthBytesUTF8(text);
+  },
+
+  bc_text_take__deps: ['$BC'],
+  bc_text_take: function(ptr, size) { stringToUTF8(BC.pendingText, ptr, size); BC.pendingText = ''; },
+
+  bc_set_enabled__deps: ['$BC'],
+  bc_set_enabled: function(id, enabled) {
+    var node = BC.nodes[id];
+    node.el.classList.toggle('bc-disabled', !enabled);
+    if ('disabled' in node.input) node.input.disabled = !enabled;
+  },
+
+  bc_set_hint__deps: ['$BC'],
+  bc_set_hint: function(id, ptr) {
+    var text = UTF8ToString(ptr), el = BC.nodes[id].el;
+    if (text) el.dataset.hint = text; else delete el.dataset.hint;
+  },
+
+  bc_set_font__deps: ['$BC'],
+  bc_set_font: function(id, name, pixels, blue) {
+    var s = BC.nodes[id].el.style;
+    var face = UTF8ToString(name);
+    // The face first, then faces with Cyrillic letters that Linux, macOS and Windows carry.
+    s.fontFamily = '"' + face + '", "DejaVu Sans", "Liberation Sans", Verdana, Arial, sans-serif';
+    s.fontSize = pixels + 'px';
+    if (blue) s.color = 'blue';
+  },
+
+  bc_set_color__deps: ['$BC'],
+  bc_set_color: function(id, blue) { BC.nodes[id].el.style.color = blue ? 'blue' : ''; },
+
+  bc_set_hand__deps: ['$BC'],
+  bc_set_hand: function(id, hand) { BC.nodes[id].el.style.cursor = hand ? 'pointer' : ''; },
+
+  bc_combo_clear__deps: ['$BC'],
+  bc_combo_clear: function(id) {
+    BC.nodes[id].el.length = 0;
+    BC.nodes[id].index = -1;
+  },
+
+  bc_combo_add__deps: ['$BC'],
+  bc_combo_add: function(id, ptr) {
+    var option = document.createElement('option');
+    option.text = UTF8ToString(ptr);
+    BC.nodes[id].el.add(option);
+    BC.nodes[id].el.selectedIndex = BC.nodes[id].index === undefined ? -1 : BC.nodes[id].index;
+  },
+
+  bc_combo_index__deps: ['$BC'],
+  bc_combo_index: function(id) { return BC.nodes[id].el.selectedIndex; },
+
+  bc_combo_set_index__deps: ['$BC'],
+  bc_combo_set_index: function(id, index) {
+    BC.nodes[id].index = index;
+    BC.nodes[id].el.selectedIndex = index;
+  },
+
+  bc_checked__deps: ['$BC'],
+  bc_checked: function(id) { return BC.nodes[id].input.checked ? 1 : 0; },
+
+  bc_set_checked__deps: ['$BC'],
+  bc_set_checked: function(id, checked) { BC.nodes[id].input.checked = !!checked; },
+
+  bc_set_default__deps: ['$BC'],
+  bc_set_default: function(id, isDefault) {
+    var el = BC.nodes[id].el;
+    if (isDefault) el.dataset['default'] = '1'; else delete el.dataset['default'];
+  },
+
+  bc_report_clear__deps: ['$BC'],
+  bc_report_clear: function(id) { BC.nodes[id].el.textContent = ''; },
+
+  bc_report_add__deps: ['$BC'],
+  bc_report_add: function(id, ptr) {
+    var line = document.createElement('div');
+    var text = UTF8ToString(ptr);
+    if (text) line.textContent = text; else line.appendChild(document.createElement('br'));
+    BC.nodes[id].el.appendChild(line);
+  },
+
+  // The browser's print of the page; the print style leaves only the report. The document title
+  // names the job while the print runs.
+  bc_print__deps: ['$BC'],
+  bc_print: function(id, ptr) {
+    var title = document.title;
+    document.title = UTF8ToString(ptr);
+    try { window.print(); } finally { document.title = title; }
+  },
+
+  bc_focus__deps: ['$BC'],
+  bc_focus: function(id) { BC.nodes[id].input.focus(); },
+
+  bc_focused__deps: ['$BC'],
+  bc_focused: function(id) {
+    var node = BC.nodes[id];
+    return document.activeElement === node.input || document.activeElement === node.el ? 1 : 0;
+  },
+
+  bc_set_tab_index__deps: ['$BC'],
+  bc_set_tab_index: function(id, index) { BC.nodes[id].input.tabIndex = index; },
+
+  bc_show_form__deps: ['$BC'],
+  bc_show_form: function(id, hintPause, hintHidePause) {
+    BC.hintPause = hintPause;
+    BC.hintHidePause = hintHidePause;
+    BC.setupError();
+    BC.startHints();
+    BC.nodes[id].el.style.visibility = '';
+    document.documentElement.dataset.ready = '1';
+    if (window.performance && performance.mark) performance.mark('blockcalc-ready');
+  },
+
+  bc_error_box__deps: ['$BC'],
+  bc_error_box: function(caption, text) { BC.showError(UTF8ToString(caption), UTF8ToString(text)); },
+
+  bc_open: function(ptr) {
+    var opened = window.open(UTF8ToString(ptr), '_blank');
+    return opened ? 1 : 0;
+  },
+
+  // Code page 1251 to UTF-8 through the browser's own decoder.
+  bc_ansi_length: function(ptr, size) {
+    var text = new TextDecoder('windows-1251').decode(HEAPU8.subarray(ptr, ptr + size));
+    BC.pendingText = text;
+    return lengthBytesUTF8(text);
+  },
+  bc_ansi_length__deps: ['$BC'],
+
+  bc_page_name: function() {
+    var path = decodeURIComponent(location.pathname || '');
+    BC.pendingText = path.substring(path.lastIndexOf('/') + 1) || 'blockcalc';
+    return lengthBytesUTF8(BC.pendingText);
+  },
+  bc_page_name__deps: ['$BC'],
+
+  bc_page_address: function() {
+    BC.pendingText = String(location.href);
+    return lengthBytesUTF8(BC.pendingText);
+  },
+  bc_page_address__deps: ['$BC'],
+});

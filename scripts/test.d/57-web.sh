@@ -1,0 +1,27 @@
+# The calculator as a web page: the web preset's one-file page, driven in headless Chromium and checked
+# against the desktop report tool built here for Linux.
+set -euo pipefail
+need_packages emscripten nodejs chromium chromium-driver python3-selenium poppler-utils fonts-dejavu-core fonts-wine
+export NODE_PATH=/usr/share/nodejs  # Debian's emscripten needs it when the node on PATH is not Debian's
+
+cmake -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$ROOT/build/main" -j"$(build_jobs)" --target blockcalc-report
+
+# The first build also builds emscripten's own libraries into build/emcache, which takes minutes.
+cd "$ROOT"
+cmake --preset web >/dev/null
+cmake --build --preset web -j"$(build_jobs)"
+
+site=$ROOT/build/web/site
+page=$site/blockcalc.html
+bytes=$(find "$site" -type f -printf '%s\n' | awk '{ s += $1 } END { print s }')
+echo "the page's files: $bytes bytes"
+[ "$bytes" -le 1048576 ] || { echo "over the 1 MB budget"; exit 1; }
+# It opens from disk: script and code are inside the one file.
+[ "$(ls "$site")" = blockcalc.html ] || { echo "the site holds more than the page: $(ls "$site")"; exit 1; }
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+PAGE=$page REPORT_TOOL=$ROOT/build/main/cli/blockcalc-report GOLDEN=$ROOT/tests/cli/golden \
+    WORKED=$ROOT/cli/examples/worked.txt LAYOUT=$ROOT/tests/ui/layout_expected.tsv OUTDIR=$out \
+    /usr/bin/python3 "$ROOT/tests/web/page_test.py"  # Debian's, which has python3-selenium
