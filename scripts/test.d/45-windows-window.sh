@@ -22,9 +22,7 @@ cmake --build "$host" -j"$(build_jobs)" --target blockcalc-report windows_window
 tmp=$(mktemp -d /tmp/blockcalc-window.XXXXXX)
 export WINEPREFIX=$tmp/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$WINEPREFIX"
-# Wine's shell hands web addresses to xdg-open: a stand-in browser that records the address, the default
-# for web addresses in a throw-away home (with a display, xdg-open prefers the default to $BROWSER, and a
-# machine with a browser of its own has one).
+# Wine's shell hands web addresses to $BROWSER: a stand-in that records the address.
 export BROWSER=$tmp/browser SITE_RECORD=$tmp/site-record
 # xdg-open takes a browser's desktop handler for web addresses over $BROWSER (chromium's, where a later
 # stage has installed it): no handlers in this run's desktop folders.
@@ -35,18 +33,6 @@ cat >"$BROWSER" <<SCRIPT
 printf '%s\n' "\$1" >"$SITE_RECORD.part" && mv "$SITE_RECORD.part" "$SITE_RECORD"
 SCRIPT
 chmod +x "$BROWSER"
-mkdir -p "$tmp/home" "$tmp/data/applications" "$tmp/config"
-cat >"$tmp/data/applications/blockcalc-test-browser.desktop" <<EOF
-[Desktop Entry]
-Type=Application
-Name=Test browser
-Exec=$BROWSER %u
-MimeType=x-scheme-handler/http;x-scheme-handler/https;
-NoDisplay=true
-EOF
-export HOME=$tmp/home XDG_DATA_HOME=$tmp/data XDG_CONFIG_HOME=$tmp/config
-unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID DEFAULT_BROWSER
-xdg-mime default blockcalc-test-browser.desktop x-scheme-handler/http
 cleanup() {
     /usr/lib/wine/wineserver64 -k 2>/dev/null || true
     [ ! -e "$tmp/spooler-started" ] || bash "$spooler" stop || true
