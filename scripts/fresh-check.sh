@@ -138,6 +138,10 @@ tar -C "$root" --numeric-owner -xf "$tarball"
 chmod 0755 "$root"
 rm -f "$root/etc/resolv.conf"
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+# mmdebstrap writes no hosts file, which every installed Debian system has: without it "localhost" does
+# not resolve (a browser driver's client connects to it by that name).
+[ -e "$root/etc/hosts" ] || printf '127.0.0.1\tlocalhost\n::1\t\tlocalhost ip6-localhost ip6-loopback\n' \
+    >"$root/etc/hosts"
 cat >"$root/etc/apt/apt.conf.d/99fresh-check-proxy" <<'EOF'
 // The root's network is loopback only: fresh-check's proxy reaches the mirror.
 Acquire::http::Proxy "http://127.0.0.1:3142";
