@@ -66,8 +66,18 @@ class TControl : public TObject {
 
   protected:
     TControl(TWinControl* parent, bool container);
-    // Creates the window at the control's place inside the parent's client area with the form's font.
+    // Sets what the window will be. While the form is built the window is made only when the form is
+    // complete, at its final place, so that no window is moved before it is first shown; the settings
+    // given meanwhile are kept by the control. Otherwise the window is made at once.
     void CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle, const std::wstring& text);
+    // Makes the window at the control's place inside the parent's client area, with its font.
+    void MakeWindow();
+    // Makes this control's window and then its children's, each below the ones made before.
+    virtual void MakeWindows() { MakeWindow(); }
+    // The window was just made: what the control's settings still owe it.
+    virtual void Created() {}
+    // The window's place and size in pixels, the parent's scroll offset applied.
+    virtual RECT PixelBounds() const;
     // Moves the window to where its bounds put it, the parent's scroll offset applied.
     virtual void PlaceWindow();
     // A control with a size of its own (a label sized to its text) puts it in here.
@@ -83,6 +93,10 @@ class TControl : public TObject {
     void WriteText(const std::string& text);
 
     HWND hwnd_ = nullptr;
+    // What the window is made as, and its text until it is made.
+    const wchar_t* className_ = nullptr;
+    DWORD style_ = 0, exStyle_ = 0;
+    std::wstring text_;
     HFONT font_ = nullptr;  // the designed font at the current dpi
     TFont designedFont_{"Tahoma", -11, TColor::clWindowText, false};
     TWinControl* parent_;
@@ -121,8 +135,11 @@ class TWinControl : public TControl {
     void DpiChanged() override;
     // The client area in designed units.
     RECT DesignedClient() const;
-    // Every window of this control and its children placed once, then the aligned ones laid out.
-    void PlaceAll();
+    void MakeWindows() override;
+    // The aligned children laid out again, in this container and every one inside it.
+    void RealignAll();
+    // Every child's window is made.
+    virtual void ChildrenMade() {}
     // A child's window was just made.
     virtual void ChildCreated() {}
     RECT padding_{0, 0, 0, 0};
@@ -168,6 +185,8 @@ class TForm : public TWinControl {
 
   private:
     friend class TButton;
+    // Sizes the window to the designed client area at the current dpi, at the designed place.
+    void PlaceFrame();
     // The frame around a client area of the designed size at the current dpi.
     RECT FrameFor(int clientWidth, int clientHeight) const;
     void FocusNext(bool backwards);
@@ -204,6 +223,7 @@ class TGroupBox : public TWinControl {
   protected:
     void PlaceWindow() override;
     void ChildCreated() override;
+    void ChildrenMade() override;
     void DpiChanged() override;
 
   private:
@@ -232,7 +252,8 @@ class TLabel : public TControl {
 
   protected:
     void ConstrainSize(int& width, int& height) override;
-    void PlaceWindow() override;
+    RECT PixelBounds() const override;
+    void Created() override;
     void DpiChanged() override;
 
   private:
@@ -252,6 +273,9 @@ class TEdit : public TControl {
     explicit TEdit(TWinControl* parent);
     std::string Text() const { return ReadText(); }
     void SetText(const std::string& text) { WriteText(text); }
+
+  protected:
+    void Created() override;
 };
 
 class TComboBox : public TControl {
@@ -274,11 +298,18 @@ class TComboBox : public TControl {
 
   protected:
     void PlaceWindow() override;
+    RECT PixelBounds() const override;
+    void Created() override;
     void DpiChanged() override;
 
   private:
+    // The selection field sized so that the closed control is its designed height at the current dpi.
+    void FitField();
     int itemHeight_ = 13;  // designed
     int fieldFor_ = -1;    // the closed height, in pixels, the selection field was last fitted to
+    // The items and the choice until the window is made.
+    std::vector<std::wstring> items_;
+    int itemIndex_ = -1;
 };
 
 class TCheckBox : public TControl {
@@ -292,6 +323,9 @@ class TCheckBox : public TControl {
     TNotifyEvent OnClick;
 
     void Command(WORD code) override;
+
+  protected:
+    void Created() override;
 
   private:
     bool last_ = false;
@@ -331,6 +365,9 @@ class TRichEdit : public TControl {
     void SetFont(const TFont& font) override;
     bool KeepsEnter() const override { return true; }
 
+  protected:
+    void Created() override;
+
   private:
     // Lays the lines out on the printer page after page, word-wrapped at `width`; false when the
     // printer refuses a page.
@@ -361,6 +398,7 @@ class TCSpinEdit : public TControl {
 
   protected:
     void PlaceWindow() override;
+    void Created() override;
     void DpiChanged() override;
 
   private:
