@@ -147,16 +147,34 @@ RECT TComboBox::PixelBounds() const {
     return at;
 }
 
+int TComboBox::fieldEdges_ = -1;
+
+void TComboBox::MeasureItem(MEASUREITEMSTRUCT* item) {
+    item->itemHeight = static_cast<UINT>(win32::Scaled(itemHeight_));
+    if (item->itemID != static_cast<UINT>(-1)) return;
+    if (fieldEdges_ >= 0 && height_ > 0)
+        item->itemHeight = static_cast<UINT>(std::max(1, win32::Scaled(height_) - fieldEdges_));
+    fieldMeasured_ = static_cast<int>(item->itemHeight);
+}
+
 void TComboBox::FitField() {
     // The closed control is as high as its selection field and the system's edges around it, whose
     // thickness need not follow the dpi: the field takes what the designed height leaves.
     const int closedHeight = win32::Scaled(height_);
     if (closedHeight != fieldFor_) {
         fieldFor_ = closedHeight;
-        int field = win32::Scaled(itemHeight_);
-        SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
         COMBOBOXINFO info{};
         info.cbSize = sizeof info;
+        if (fieldMeasured_ > 0 && height_ > 0 && GetComboBoxInfo(hwnd_, &info)) {
+            // Just made: it may have its height already.
+            const int closed = info.rcButton.bottom + info.rcButton.top;
+            if (fieldEdges_ < 0) fieldEdges_ = closed - fieldMeasured_;
+            fieldMeasured_ = 0;
+            if (closed == closedHeight) return;
+        }
+        fieldMeasured_ = 0;
+        int field = win32::Scaled(itemHeight_);
+        SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
         if (height_ > 0 && GetComboBoxInfo(hwnd_, &info)) {
             const int closed = info.rcButton.bottom + info.rcButton.top;
             if (closed != closedHeight) {
@@ -294,6 +312,12 @@ void TCheckBox::Command(WORD code) {
 
 TBevel::TBevel(TWinControl* parent) : TControl(parent) {
     CreateHandle(WC_STATICW, WS_VISIBLE | SS_ETCHEDHORZ, 0, L"");
+}
+
+// An etched line sizes itself when made, adding the edge the system gives it: back to its bounds.
+void TBevel::Created() {
+    const RECT at = PixelBounds();
+    SetWindowPos(hwnd_, nullptr, at.left, at.top, at.right, at.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Button --------------------------------------------------------------------------------------------

@@ -57,6 +57,8 @@ class TControl : public TObject {
     virtual void Command(WORD code) { (void)code; }
     virtual void DrawItem(const DRAWITEMSTRUCT* item) { (void)item; }
     virtual HBRUSH ControlColor(HDC dc);
+    // Sizes an owner-drawn item; sent to the parent while this control's window is being made.
+    virtual void MeasureItem(MEASUREITEMSTRUCT* item);
     // The window that holds the keyboard focus for this control.
     virtual HWND FocusWindow() const { return hwnd_; }
     // Whether Enter stays in this control instead of pressing the default button.
@@ -108,6 +110,8 @@ class TControl : public TObject {
     std::string hint_;
     std::string name_;
     ATOM nameAtom_ = 0;
+    // The control whose window is being made, until its window is known by its handle.
+    static TControl* making_;
 
     friend class TWinControl;
     friend class TScrollBox;
@@ -294,6 +298,7 @@ class TComboBox : public TControl {
 
     void Command(WORD code) override;
     void DrawItem(const DRAWITEMSTRUCT* item) override;
+    void MeasureItem(MEASUREITEMSTRUCT* item) override;
     bool KeepsEnter() const override;
 
   protected:
@@ -307,6 +312,10 @@ class TComboBox : public TControl {
     void FitField();
     int itemHeight_ = 13;  // designed
     int fieldFor_ = -1;    // the closed height, in pixels, the selection field was last fitted to
+    int fieldMeasured_ = 0;  // the selection field's height given while the window was made
+    // How much higher the closed control is than the field height given while it is made, as the first
+    // list made found: the later ones are made at their height straight away.
+    static int fieldEdges_;
     // The items and the choice until the window is made.
     std::vector<std::wstring> items_;
     int itemIndex_ = -1;
@@ -334,6 +343,9 @@ class TCheckBox : public TControl {
 class TBevel : public TControl {
   public:
     explicit TBevel(TWinControl* parent);
+
+  protected:
+    void Created() override;
 };
 
 class TButton : public TControl {

@@ -31,6 +31,8 @@ TForm* FormOf(TControl* control) {
 
 }  // namespace
 
+TControl* TControl::making_ = nullptr;
+
 TControl::TControl(TWinControl* parent) : TControl(parent, false) {}
 
 TControl::TControl(TWinControl* parent, bool) : parent_(parent) {
@@ -74,8 +76,10 @@ void TControl::MakeWindow() {
     HWND parentWindow = parent_ ? parent_->Handle() : nullptr;
     // The form is placed once its size is known.
     const RECT at = parent_ ? PixelBounds() : RECT{0, 0, 0, 0};
+    making_ = this;
     hwnd_ = CreateWindowExW(exStyle_, className_, text_.c_str(), style_, at.left, at.top, at.right, at.bottom,
                             parentWindow, nullptr, GetModuleHandleW(nullptr), this);
+    making_ = nullptr;
     if (!hwnd_) throw Exception("A window could not be created");
     text_.clear();
     Owners()[hwnd_] = this;
@@ -154,6 +158,8 @@ void TControl::SetFont(const TFont& font) {
     if (font.Color == TColor::clBlue) textColor_ = RGB(0, 0, 255);
     if (hwnd_) SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
 }
+
+void TControl::MeasureItem(MEASUREITEMSTRUCT* item) { item->itemHeight = static_cast<UINT>(win32::Scaled(13)); }
 
 HBRUSH TControl::ControlColor(HDC dc) {
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
@@ -277,10 +283,12 @@ LRESULT TWinControl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_MEASUREITEM: {
-            // Sent while a combo box is being created, before it is known by its handle; SetItemHeight
-            // gives the real heights afterwards.
+            // Sent while a combo box is being made, before it is known by its handle.
             auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-            item->itemHeight = static_cast<UINT>(win32::Scaled(13));
+            if (making_)
+                making_->MeasureItem(item);
+            else
+                TControl::MeasureItem(item);
             return TRUE;
         }
         case WM_DRAWITEM: {
