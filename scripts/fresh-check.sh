@@ -3,6 +3,8 @@
 # packages, apt, ca-certificates and git) holding a clone of the current commit with ../shared beside it.
 #   scripts/fresh-check.sh [STAGE...]    the test command (scripts/test.sh), or only the named stages
 #   scripts/fresh-check.sh --run         scripts/run.sh without a display: it must print the worked example
+#   scripts/fresh-check.sh --each [STAGE...]  each stage alone (default: every stage), one fresh root each;
+#                                        logs in build/fresh-check/each-STAGE.log, a table of times at the end
 # Options: --new-root  build the cached root (build/fresh-check/bookworm-apt.tar) anew
 #          --keep      leave the root in place afterwards (its path is printed), for a look inside
 # FRESH_CHECK_COMMAND=... runs that shell command in the clone instead (to look around in a fresh root).
@@ -21,6 +23,7 @@ stages=()
 for arg in "$@"; do
     case "$arg" in
         --run) mode=run ;;
+        --each) mode=each ;;
         --new-root) new_root=1 ;;
         --keep) keep=1 ;;
         -h | --help) sed -n '2,/^[^#]/{/^#/s/^# \{0,1\}//p}' "$0"; exit 0 ;;
@@ -28,7 +31,7 @@ for arg in "$@"; do
         *) stages+=("${arg%.sh}") ;;
     esac
 done
-[ "$mode" = test ] || [ ${#stages[@]} -eq 0 ] || { echo "fresh-check: --run takes no stage names" >&2; exit 2; }
+[ "$mode" != run ] || [ ${#stages[@]} -eq 0 ] || { echo "fresh-check: --run takes no stage names" >&2; exit 2; }
 
 commit=$(git rev-parse HEAD)
 for name in "${stages[@]}"; do
@@ -40,6 +43,27 @@ done
 [ -d "$repo/../shared" ] || { echo "fresh-check: no ../shared beside $repo" >&2; exit 2; }
 if [ "$(id -u)" -ne 0 ]; then
     exec sudo -- "$repo/scripts/fresh-check.sh" "$@"
+fi
+
+if [ "$mode" = each ]; then
+    [ ${#stages[@]} -gt 0 ] ||
+        mapfile -t stages < <(git ls-tree --name-only "$commit" scripts/test.d/ | sed -n 's|^scripts/test.d/\(.*\)\.sh$|\1|p')
+    mkdir -p build/fresh-check
+    table=()
+    failures=0
+    for name in "${stages[@]}"; do
+        name=${name##*/}
+        started=$(date +%s)
+        "$repo/scripts/fresh-check.sh" ${new_root:+--new-root} "$name" >"build/fresh-check/each-$name.log" 2>&1 &&
+            result=passed || { result="FAILED ($?)"; failures=$((failures + 1)); }
+        new_root=""
+        elapsed=$(($(date +%s) - started))
+        table+=("$(printf '%-24s %3dm%02ds  %s' "$name" $((elapsed / 60)) $((elapsed % 60)) "$result")")
+        echo "${table[-1]}"
+    done
+    printf '%s\n' "fresh-check --each, commit ${commit:0:12}:" "${table[@]}" | tee build/fresh-check/each.txt
+    [ "$failures" -eq 0 ]
+    exit
 fi
 source scripts/lib.sh
 need_packages mmdebstrap python3

@@ -1,12 +1,13 @@
 # Printing against a real spooler: a CUPS queue that saves each job as a PDF is the default printer
 # while the print suite runs; the no-printer case runs after it is stopped.
 set -euo pipefail
-need_packages poppler-utils fonts-dejavu-core cups-client  # cups-client: lpstat
+# fonts-wine: the window's face, whose word heights the suite checks; cups-client: lpstat.
+need_packages poppler-utils fonts-dejavu-core fonts-wine cups-client
 spooler="$ROOT/../shared/tools/print-spooler"
 [ -r "$spooler" ] || { echo "print-spooler not found at $spooler"; exit 1; }
 
 cmake -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$ROOT/build/main" -j"$(build_jobs)" --target outward_print_test
+cmake --build "$ROOT/build/main" -j"$(build_jobs)" --target outward_print_test formcalc_print_test
 cd "$ROOT/build/main"
 export QT_QPA_PLATFORM=offscreen
 

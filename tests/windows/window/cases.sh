@@ -63,7 +63,16 @@ set_field() {
     key End shift+Home
     type_text "$2"
 }
-focus_is() { [ "$(probe focus)" = "$1" ] || fail "focus on $(probe focus), expected $1"; }
+# Focus moves a moment after the key on a busy machine: asked again for up to 4 s.
+focus_is() {
+    local got
+    for _ in $(seq 20); do
+        got=$(probe focus)
+        [ "$got" = "$1" ] && return 0
+        sleep 0.2
+    done
+    fail "focus on $got, expected $1"
+}
 
 expect_eq() { [ "$1" = "$2" ] || fail "$3: got '$1', expected '$2'"; }
 
@@ -272,7 +281,12 @@ worked)
     # The same text through the clipboard, as a user copies it.
     click RichEdit
     key ctrl+a ctrl+c
-    xclip -selection clipboard -o | tr -d '\r' >"$WORK/clipboard.txt"
+    # On a busy machine the copy may not have reached the X clipboard yet: asked again for up to 4 s.
+    for _ in $(seq 20); do
+        xclip -selection clipboard -o >"$WORK/clipboard.raw" 2>/dev/null && break
+        sleep 0.2
+    done
+    tr -d '\r' <"$WORK/clipboard.raw" >"$WORK/clipboard.txt"
     echo >>"$WORK/clipboard.txt"
     diff <(sed -e '$a\' "$WORK/expected.txt") "$WORK/clipboard.txt" || fail "copied report differs"
     stop_app
@@ -481,9 +495,7 @@ site)
     start_app
     rm -f "$SITE_RECORD"
     click LabelSite
-    # Wine loads its shell on this first use and starts winebrowser, xdg-open and the browser: on a busy
-    # machine that took more than 20 s.
-    for _ in $(seq 300); do [ -s "$SITE_RECORD" ] && break; sleep 0.2; done
+    for _ in $(seq 100); do [ -s "$SITE_RECORD" ] && break; sleep 0.2; done
     [ -s "$SITE_RECORD" ] || fail "the browser was not started"
     # Wine's shell writes the empty path of the address as "/" on its way to the browser; for http the
     # two forms are the same address.
