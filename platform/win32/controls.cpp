@@ -19,8 +19,9 @@ namespace platform {
 
 TLabel::TLabel(TWinControl* parent) : TControl(parent) {
     CreateHandle(WC_STATICW, WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0, L"");
-    SetWindowSubclass(hwnd_, &TLabel::LabelProc, 0, reinterpret_cast<DWORD_PTR>(this));
 }
+
+void TLabel::Created() { SetWindowSubclass(hwnd_, &TLabel::LabelProc, 0, reinterpret_cast<DWORD_PTR>(this)); }
 
 void TLabel::SetCaption(const std::string& caption) {
     WriteText(caption);
@@ -34,7 +35,7 @@ void TLabel::SetAutoSize(bool autoSize) {
 
 void TLabel::SetColor(TColor color) {
     textColor_ = color == TColor::clBlue ? RGB(0, 0, 255) : CLR_INVALID;
-    InvalidateRect(hwnd_, nullptr, TRUE);
+    if (hwnd_) InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 void TLabel::SetFont(const TFont& font) {
@@ -54,12 +55,14 @@ void TLabel::ConstrainSize(int& width, int& height) {
     height = win32::Unscaled(measuredSize_.cy);
 }
 
-void TLabel::PlaceWindow() {
-    if (!autoSize_ || win32::Building()) return TControl::PlaceWindow();
-    // Sized to its text: the text's own size, which rounding the designed units again could cut by a pixel.
-    const int offset = parent_ ? parent_->ScrollOffset() : 0;
-    SetWindowPos(hwnd_, nullptr, win32::Scaled(left_), win32::Scaled(top_ - offset), measuredSize_.cx,
-                 measuredSize_.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+// Sized to its text: the text's own size, which rounding the designed units again could cut by a pixel.
+RECT TLabel::PixelBounds() const {
+    RECT at = TControl::PixelBounds();
+    if (autoSize_) {
+        at.right = measuredSize_.cx;
+        at.bottom = measuredSize_.cy;
+    }
+    return at;
 }
 
 void TLabel::DpiChanged() {
@@ -94,8 +97,9 @@ LRESULT CALLBACK TLabel::LabelProc(HWND window, UINT message, WPARAM wParam, LPA
 
 TEdit::TEdit(TWinControl* parent) : TControl(parent) {
     CreateHandle(WC_EDITW, WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, L"");
-    SendMessageW(hwnd_, EM_SETLIMITTEXT, 0, 0);  // no length limit
 }
+
+void TEdit::Created() { SendMessageW(hwnd_, EM_SETLIMITTEXT, 0, 0); }  // no length limit
 
 // Combo box -----------------------------------------------------------------------------------------
 
@@ -104,12 +108,21 @@ TComboBox::TComboBox(TWinControl* parent) : TControl(parent) {
         WC_COMBOBOXW,
         WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 0,
         L"");
-    SetItemHeight(13);
+}
+
+void TComboBox::Created() {
+    SendMessageW(hwnd_, CB_SETITEMHEIGHT, 0, win32::Scaled(itemHeight_));
     SendMessageW(hwnd_, CB_SETMINVISIBLE, 8, 0);
+    for (const std::wstring& item : items_)
+        SendMessageW(hwnd_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    SendMessageW(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(itemIndex_), 0);
+    items_.clear();
+    FitField();
 }
 
 void TComboBox::SetItemHeight(int height) {
     itemHeight_ = height;
+    if (!hwnd_) return;
     SendMessageW(hwnd_, CB_SETITEMHEIGHT, 0, win32::Scaled(height));
     PlaceWindow();
 }
@@ -122,16 +135,46 @@ void TComboBox::DpiChanged() {
 
 // The window's height is the closed control and the list dropped below it, eight rows.
 void TComboBox::PlaceWindow() {
-    if (win32::Building()) return;
+    if (win32::Building() || !hwnd_) return;
+    FitField();
+    const RECT at = PixelBounds();
+    SetWindowPos(hwnd_, nullptr, at.left, at.top, at.right, at.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RECT TComboBox::PixelBounds() const {
+    RECT at = TControl::PixelBounds();
+    at.bottom += 8 * win32::Scaled(itemHeight_) + 2;
+    return at;
+}
+
+int TComboBox::fieldEdges_ = -1;
+
+void TComboBox::MeasureItem(MEASUREITEMSTRUCT* item) {
+    item->itemHeight = static_cast<UINT>(win32::Scaled(itemHeight_));
+    if (item->itemID != static_cast<UINT>(-1)) return;
+    if (fieldEdges_ >= 0 && height_ > 0)
+        item->itemHeight = static_cast<UINT>(std::max(1, win32::Scaled(height_) - fieldEdges_));
+    fieldMeasured_ = static_cast<int>(item->itemHeight);
+}
+
+void TComboBox::FitField() {
     // The closed control is as high as its selection field and the system's edges around it, whose
     // thickness need not follow the dpi: the field takes what the designed height leaves.
     const int closedHeight = win32::Scaled(height_);
     if (closedHeight != fieldFor_) {
         fieldFor_ = closedHeight;
-        int field = win32::Scaled(itemHeight_);
-        SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
         COMBOBOXINFO info{};
         info.cbSize = sizeof info;
+        if (fieldMeasured_ > 0 && height_ > 0 && GetComboBoxInfo(hwnd_, &info)) {
+            // Just made: it may have its height already.
+            const int closed = info.rcButton.bottom + info.rcButton.top;
+            if (fieldEdges_ < 0) fieldEdges_ = closed - fieldMeasured_;
+            fieldMeasured_ = 0;
+            if (closed == closedHeight) return;
+        }
+        fieldMeasured_ = 0;
+        int field = win32::Scaled(itemHeight_);
+        SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
         if (height_ > 0 && GetComboBoxInfo(hwnd_, &info)) {
             const int closed = info.rcButton.bottom + info.rcButton.top;
             if (closed != closedHeight) {
@@ -140,24 +183,40 @@ void TComboBox::PlaceWindow() {
             }
         }
     }
-    const int offset = parent_ ? parent_->ScrollOffset() : 0;
-    SetWindowPos(hwnd_, nullptr, win32::Scaled(left_), win32::Scaled(top_ - offset), win32::Scaled(width_),
-                 win32::Scaled(height_) + 8 * win32::Scaled(itemHeight_) + 2, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TComboBox::ClearItems() { SendMessageW(hwnd_, CB_RESETCONTENT, 0, 0); }
+void TComboBox::ClearItems() {
+    items_.clear();
+    itemIndex_ = -1;
+    if (hwnd_) SendMessageW(hwnd_, CB_RESETCONTENT, 0, 0);
+}
 
 void TComboBox::AddItem(const std::string& item) {
+    if (!hwnd_) return items_.push_back(win32::Wide(item));
     SendMessageW(hwnd_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(win32::Wide(item).c_str()));
 }
 
-int TComboBox::ItemCount() const { return static_cast<int>(SendMessageW(hwnd_, CB_GETCOUNT, 0, 0)); }
+int TComboBox::ItemCount() const {
+    if (!hwnd_) return static_cast<int>(items_.size());
+    return static_cast<int>(SendMessageW(hwnd_, CB_GETCOUNT, 0, 0));
+}
 
-int TComboBox::ItemIndex() const { return static_cast<int>(SendMessageW(hwnd_, CB_GETCURSEL, 0, 0)); }
+int TComboBox::ItemIndex() const {
+    if (!hwnd_) return itemIndex_;
+    return static_cast<int>(SendMessageW(hwnd_, CB_GETCURSEL, 0, 0));
+}
 
-void TComboBox::SetItemIndex(int index) { SendMessageW(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(index), 0); }
+// As the list does, an index outside the items chooses none.
+void TComboBox::SetItemIndex(int index) {
+    if (!hwnd_) {
+        itemIndex_ = index >= 0 && index < ItemCount() ? index : -1;
+        return;
+    }
+    SendMessageW(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
 
 std::string TComboBox::ItemText(int index) const {
+    if (!hwnd_) return index >= 0 && index < ItemCount() ? win32::Utf8(items_[static_cast<std::size_t>(index)]) : "";
     const LRESULT length = SendMessageW(hwnd_, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
     if (length == CB_ERR) return {};
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
@@ -226,10 +285,16 @@ TCheckBox::TCheckBox(TWinControl* parent) : TControl(parent) {
     CreateHandle(WC_BUTTONW, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 0, L"");
 }
 
-bool TCheckBox::Checked() const { return SendMessageW(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+void TCheckBox::Created() {
+    if (last_) SendMessageW(hwnd_, BM_SETCHECK, BST_CHECKED, 0);
+}
+
+bool TCheckBox::Checked() const {
+    return hwnd_ ? SendMessageW(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED : last_;
+}
 
 void TCheckBox::SetChecked(bool checked) {
-    SendMessageW(hwnd_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (hwnd_) SendMessageW(hwnd_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
     if (checked == last_) return;
     last_ = checked;
     Fire(OnClick, this);
@@ -249,6 +314,12 @@ TBevel::TBevel(TWinControl* parent) : TControl(parent) {
     CreateHandle(WC_STATICW, WS_VISIBLE | SS_ETCHEDHORZ, 0, L"");
 }
 
+// An etched line sizes itself when made, adding the edge the system gives it: back to its bounds.
+void TBevel::Created() {
+    const RECT at = PixelBounds();
+    SetWindowPos(hwnd_, nullptr, at.left, at.top, at.right, at.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 // Button --------------------------------------------------------------------------------------------
 
 TButton::TButton(TWinControl* parent) : TControl(parent) {
@@ -257,7 +328,10 @@ TButton::TButton(TWinControl* parent) : TControl(parent) {
 
 void TButton::SetDefault(bool isDefault) {
     default_ = isDefault;
-    SendMessageW(hwnd_, BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+    if (hwnd_)
+        SendMessageW(hwnd_, BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+    else
+        style_ = (style_ & ~static_cast<DWORD>(BS_TYPEMASK)) | (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
     TControl* top = this;
     while (top->Parent()) top = top->Parent();
     if (auto* form = dynamic_cast<TForm*>(top)) {
@@ -290,10 +364,16 @@ int ArrowWidth() { return win32::Scaled(kArrowWidth); }
 TCSpinEdit::TCSpinEdit(TWinControl* parent) : TControl(parent) {
     CreateHandle(WC_EDITW, WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
                  L"0");
+}
+
+void TCSpinEdit::Created() {
     SendMessageW(hwnd_, EM_SETLIMITTEXT, 0, 0);
     SendMessageW(hwnd_, EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, ArrowWidth() + 1));
-    updown_ = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE, 0, 0, ArrowWidth(), 0, hwnd_,
-                              nullptr, GetModuleHandleW(nullptr), nullptr);
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    updown_ = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE | (style_ & WS_DISABLED),
+                              client.right - ArrowWidth(), 0, ArrowWidth(), client.bottom, hwnd_, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
     // The arrows never reach a limit of their own: every step is cancelled and done by StepBy.
     SendMessageW(updown_, UDM_SETRANGE32, static_cast<WPARAM>(INT32_MIN + 1), INT32_MAX);
     SendMessageW(updown_, UDM_SETPOS32, 0, 0);
@@ -301,7 +381,7 @@ TCSpinEdit::TCSpinEdit(TWinControl* parent) : TControl(parent) {
 }
 
 void TCSpinEdit::PlaceWindow() {
-    if (win32::Building()) return;
+    if (win32::Building() || !hwnd_) return;
     TControl::PlaceWindow();
     RECT client;
     GetClientRect(hwnd_, &client);
@@ -317,13 +397,13 @@ void TCSpinEdit::DpiChanged() {
 
 void TCSpinEdit::SetEnabled(bool enabled) {
     TControl::SetEnabled(enabled);
-    EnableWindow(updown_, enabled);
+    if (updown_) EnableWindow(updown_, enabled);
 }
 
 // Like an edit control given a new text, the caret goes back to the start.
 void TCSpinEdit::SetText(const std::string& text) {
     WriteText(text);
-    SendMessageW(hwnd_, EM_SETSEL, 0, 0);
+    if (hwnd_) SendMessageW(hwnd_, EM_SETSEL, 0, 0);
 }
 
 int TCSpinEdit::Value() {

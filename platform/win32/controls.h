@@ -57,6 +57,8 @@ class TControl : public TObject {
     virtual void Command(WORD code) { (void)code; }
     virtual void DrawItem(const DRAWITEMSTRUCT* item) { (void)item; }
     virtual HBRUSH ControlColor(HDC dc);
+    // Sizes an owner-drawn item; sent to the parent while this control's window is being made.
+    virtual void MeasureItem(MEASUREITEMSTRUCT* item);
     // The window that holds the keyboard focus for this control.
     virtual HWND FocusWindow() const { return hwnd_; }
     // Whether Enter stays in this control instead of pressing the default button.
@@ -66,8 +68,18 @@ class TControl : public TObject {
 
   protected:
     TControl(TWinControl* parent, bool container);
-    // Creates the window at the control's place inside the parent's client area with the form's font.
+    // Sets what the window will be. While the form is built the window is made only when the form is
+    // complete, at its final place, so that no window is moved before it is first shown; the settings
+    // given meanwhile are kept by the control. Otherwise the window is made at once.
     void CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle, const std::wstring& text);
+    // Makes the window at the control's place inside the parent's client area, with its font.
+    void MakeWindow();
+    // Makes this control's window and then its children's, each below the ones made before.
+    virtual void MakeWindows() { MakeWindow(); }
+    // The window was just made: what the control's settings still owe it.
+    virtual void Created() {}
+    // The window's place and size in pixels, the parent's scroll offset applied.
+    virtual RECT PixelBounds() const;
     // Moves the window to where its bounds put it, the parent's scroll offset applied.
     virtual void PlaceWindow();
     // A control with a size of its own (a label sized to its text) puts it in here.
@@ -83,6 +95,10 @@ class TControl : public TObject {
     void WriteText(const std::string& text);
 
     HWND hwnd_ = nullptr;
+    // What the window is made as, and its text until it is made.
+    const wchar_t* className_ = nullptr;
+    DWORD style_ = 0, exStyle_ = 0;
+    std::wstring text_;
     HFONT font_ = nullptr;  // the designed font at the current dpi
     TFont designedFont_{"Tahoma", -11, TColor::clWindowText, false};
     TWinControl* parent_;
@@ -94,6 +110,8 @@ class TControl : public TObject {
     std::string hint_;
     std::string name_;
     ATOM nameAtom_ = 0;
+    // The control whose window is being made, until its window is known by its handle.
+    static TControl* making_;
 
     friend class TWinControl;
     friend class TScrollBox;
@@ -121,8 +139,11 @@ class TWinControl : public TControl {
     void DpiChanged() override;
     // The client area in designed units.
     RECT DesignedClient() const;
-    // Every window of this control and its children placed once, then the aligned ones laid out.
-    void PlaceAll();
+    void MakeWindows() override;
+    // The aligned children laid out again, in this container and every one inside it.
+    void RealignAll();
+    // Every child's window is made.
+    virtual void ChildrenMade() {}
     // A child's window was just made.
     virtual void ChildCreated() {}
     RECT padding_{0, 0, 0, 0};
@@ -168,6 +189,8 @@ class TForm : public TWinControl {
 
   private:
     friend class TButton;
+    // Sizes the window to the designed client area at the current dpi, at the designed place.
+    void PlaceFrame();
     // The frame around a client area of the designed size at the current dpi.
     RECT FrameFor(int clientWidth, int clientHeight) const;
     void FocusNext(bool backwards);
@@ -204,6 +227,7 @@ class TGroupBox : public TWinControl {
   protected:
     void PlaceWindow() override;
     void ChildCreated() override;
+    void ChildrenMade() override;
     void DpiChanged() override;
 
   private:
@@ -232,7 +256,8 @@ class TLabel : public TControl {
 
   protected:
     void ConstrainSize(int& width, int& height) override;
-    void PlaceWindow() override;
+    RECT PixelBounds() const override;
+    void Created() override;
     void DpiChanged() override;
 
   private:
@@ -252,6 +277,9 @@ class TEdit : public TControl {
     explicit TEdit(TWinControl* parent);
     std::string Text() const { return ReadText(); }
     void SetText(const std::string& text) { WriteText(text); }
+
+  protected:
+    void Created() override;
 };
 
 class TComboBox : public TControl {
@@ -270,15 +298,27 @@ class TComboBox : public TControl {
 
     void Command(WORD code) override;
     void DrawItem(const DRAWITEMSTRUCT* item) override;
+    void MeasureItem(MEASUREITEMSTRUCT* item) override;
     bool KeepsEnter() const override;
 
   protected:
     void PlaceWindow() override;
+    RECT PixelBounds() const override;
+    void Created() override;
     void DpiChanged() override;
 
   private:
+    // The selection field sized so that the closed control is its designed height at the current dpi.
+    void FitField();
     int itemHeight_ = 13;  // designed
     int fieldFor_ = -1;    // the closed height, in pixels, the selection field was last fitted to
+    int fieldMeasured_ = 0;  // the selection field's height given while the window was made
+    // How much higher the closed control is than the field height given while it is made, as the first
+    // list made found: the later ones are made at their height straight away.
+    static int fieldEdges_;
+    // The items and the choice until the window is made.
+    std::vector<std::wstring> items_;
+    int itemIndex_ = -1;
 };
 
 class TCheckBox : public TControl {
@@ -293,6 +333,9 @@ class TCheckBox : public TControl {
 
     void Command(WORD code) override;
 
+  protected:
+    void Created() override;
+
   private:
     bool last_ = false;
 };
@@ -300,6 +343,9 @@ class TCheckBox : public TControl {
 class TBevel : public TControl {
   public:
     explicit TBevel(TWinControl* parent);
+
+  protected:
+    void Created() override;
 };
 
 class TButton : public TControl {
@@ -331,6 +377,9 @@ class TRichEdit : public TControl {
     void SetFont(const TFont& font) override;
     bool KeepsEnter() const override { return true; }
 
+  protected:
+    void Created() override;
+
   private:
     // Lays the lines out on the printer page after page, word-wrapped at `width`; false when the
     // printer refuses a page.
@@ -361,6 +410,7 @@ class TCSpinEdit : public TControl {
 
   protected:
     void PlaceWindow() override;
+    void Created() override;
     void DpiChanged() override;
 
   private:

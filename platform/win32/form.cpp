@@ -71,18 +71,27 @@ RECT TForm::FrameFor(int clientWidth, int clientHeight) const {
 
 void TForm::FinishBuild() {
     if (!win32::Building()) return;
+    // Every bound final first, then each window made there, in the order the controls were made.
+    RealignAll();
+    PlaceFrame();
+    for (TControl* child : Controls()) child->MakeWindows();
     win32::SetBuilding(false);
-    PlaceAll();
+    // The scroll bars now that the windows have their sizes.
+    RealignAll();
 }
 
 void TForm::PlaceWindow() {
     if (win32::Building()) return;
+    PlaceFrame();
+    Realign();
+}
+
+void TForm::PlaceFrame() {
     const RECT outer = FrameFor(width_, height_);
     const int left = left_ == CW_USEDEFAULT ? 0 : win32::Scaled(left_);
     const int top = top_ == CW_USEDEFAULT ? 0 : win32::Scaled(top_);
     SetWindowPos(hwnd_, nullptr, left, top, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    Realign();
 }
 
 void TForm::ShowFirst(int showCommand) {

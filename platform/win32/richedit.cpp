@@ -28,8 +28,9 @@ TRichEdit::TRichEdit(TWinControl* parent) : TControl(parent) {
     CreateHandle(RichEditClass(),
                  WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
                  WS_EX_CLIENTEDGE, L"");
-    SendMessageW(hwnd_, EM_SETEVENTMASK, 0, 0);
 }
+
+void TRichEdit::Created() { SendMessageW(hwnd_, EM_SETEVENTMASK, 0, 0); }
 
 // Without a font given by WM_SETFONT a rich edit paints no text under Wine, and copies none.
 void TRichEdit::SetFont(const TFont& font) { TControl::SetFont(font); }

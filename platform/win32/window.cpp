@@ -31,6 +31,8 @@ TForm* FormOf(TControl* control) {
 
 }  // namespace
 
+TControl* TControl::making_ = nullptr;
+
 TControl::TControl(TWinControl* parent) : TControl(parent, false) {}
 
 TControl::TControl(TWinControl* parent, bool) : parent_(parent) {
@@ -56,15 +58,35 @@ TControl* TControl::FromHandle(HWND window) {
 }
 
 void TControl::CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle, const std::wstring& text) {
+    className_ = className;
+    style_ = parent_ ? style | WS_CHILD | WS_CLIPSIBLINGS : style;
+    exStyle_ = exStyle;
+    text_ = text;
+    font_ = win32::FormFont();
+    if (!win32::Building() || !parent_) MakeWindow();
+}
+
+RECT TControl::PixelBounds() const {
+    const int offset = parent_ ? parent_->ScrollOffset() : 0;
+    return {win32::Scaled(left_), win32::Scaled(top_ - offset), win32::Scaled(width_), win32::Scaled(height_)};
+}
+
+void TControl::MakeWindow() {
+    if (hwnd_) return;
     HWND parentWindow = parent_ ? parent_->Handle() : nullptr;
-    if (parent_) style |= WS_CHILD | WS_CLIPSIBLINGS;
-    hwnd_ = CreateWindowExW(exStyle, className, text.c_str(), style, left_, top_, width_, height_,
+    // The form is placed once its size is known.
+    const RECT at = parent_ ? PixelBounds() : RECT{0, 0, 0, 0};
+    making_ = this;
+    hwnd_ = CreateWindowExW(exStyle_, className_, text_.c_str(), style_, at.left, at.top, at.right, at.bottom,
                             parentWindow, nullptr, GetModuleHandleW(nullptr), this);
+    making_ = nullptr;
     if (!hwnd_) throw Exception("A window could not be created");
+    text_.clear();
     Owners()[hwnd_] = this;
     if (parent_) parent_->ChildCreated();
-    font_ = win32::FormFont();
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    Created();
+    if (!hint_.empty()) SetHint(hint_);
 }
 
 void TControl::SetName(const std::string& name) {
@@ -99,10 +121,9 @@ void TControl::SetAlign(TAlign align) {
 }
 
 void TControl::PlaceWindow() {
-    if (win32::Building()) return;
-    const int offset = parent_ ? parent_->ScrollOffset() : 0;
-    SetWindowPos(hwnd_, nullptr, win32::Scaled(left_), win32::Scaled(top_ - offset), win32::Scaled(width_),
-                 win32::Scaled(height_), SWP_NOZORDER | SWP_NOACTIVATE);
+    if (win32::Building() || !hwnd_) return;
+    const RECT at = PixelBounds();
+    SetWindowPos(hwnd_, nullptr, at.left, at.top, at.right, at.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TControl::DpiChanged() {
@@ -113,16 +134,22 @@ void TControl::DpiChanged() {
     }
 }
 
-bool TControl::Enabled() const { return hwnd_ && IsWindowEnabled(hwnd_); }
+bool TControl::Enabled() const { return hwnd_ ? IsWindowEnabled(hwnd_) != FALSE : !(style_ & WS_DISABLED); }
 
 void TControl::SetEnabled(bool enabled) {
-    if (hwnd_) EnableWindow(hwnd_, enabled);
+    if (hwnd_)
+        EnableWindow(hwnd_, enabled);
+    else
+        style_ = enabled ? style_ & ~WS_DISABLED : style_ | WS_DISABLED;
 }
 
-std::string TControl::ReadText() const { return hwnd_ ? win32::WindowText(hwnd_) : std::string(); }
+std::string TControl::ReadText() const { return hwnd_ ? win32::WindowText(hwnd_) : win32::Utf8(text_); }
 
 void TControl::WriteText(const std::string& text) {
-    if (hwnd_) SetWindowTextW(hwnd_, win32::Wide(text).c_str());
+    if (hwnd_)
+        SetWindowTextW(hwnd_, win32::Wide(text).c_str());
+    else
+        text_ = win32::Wide(text);
 }
 
 void TControl::SetFont(const TFont& font) {
@@ -131,6 +158,8 @@ void TControl::SetFont(const TFont& font) {
     if (font.Color == TColor::clBlue) textColor_ = RGB(0, 0, 255);
     if (hwnd_) SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
 }
+
+void TControl::MeasureItem(MEASUREITEMSTRUCT* item) { item->itemHeight = static_cast<UINT>(win32::Scaled(13)); }
 
 HBRUSH TControl::ControlColor(HDC dc) {
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
@@ -186,7 +215,7 @@ void TWinControl::DpiChanged() {
 RECT TWinControl::DesignedClient() const {
     // While the form is built no window has its size yet: the designed size is the client area (no
     // container has a border, and no scroll bar shows before the first layout).
-    if (win32::Building()) return {0, 0, width_, height_};
+    if (win32::Building() || !hwnd_) return {0, 0, width_, height_};
     RECT client;
     GetClientRect(hwnd_, &client);
     // The children's bounds are designed ones: the client area in the same units.
@@ -195,15 +224,17 @@ RECT TWinControl::DesignedClient() const {
     return client;
 }
 
-void TWinControl::PlaceAll() {
-    PlaceWindow();
-    for (TControl* child : children_) {
-        if (auto* container = dynamic_cast<TWinControl*>(child))
-            container->PlaceAll();
-        else
-            child->PlaceWindow();
-    }
+void TWinControl::MakeWindows() {
+    MakeWindow();
+    for (TControl* child : children_) child->MakeWindows();
+    ChildrenMade();
+}
+
+void TWinControl::RealignAll() {
     Realign();
+    for (TControl* child : children_) {
+        if (auto* container = dynamic_cast<TWinControl*>(child)) container->RealignAll();
+    }
 }
 
 void TWinControl::SetPadding(int left, int top, int right, int bottom) {
@@ -252,10 +283,12 @@ LRESULT TWinControl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_MEASUREITEM: {
-            // Sent while a combo box is being created, before it is known by its handle; SetItemHeight
-            // gives the real heights afterwards.
+            // Sent while a combo box is being made, before it is known by its handle.
             auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-            item->itemHeight = static_cast<UINT>(win32::Scaled(13));
+            if (making_)
+                making_->MeasureItem(item);
+            else
+                TControl::MeasureItem(item);
             return TRUE;
         }
         case WM_DRAWITEM: {
@@ -284,7 +317,7 @@ LRESULT TWinControl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void TWinControl::Realign() {
-    if (!hwnd_ || aligning_) return;
+    if (aligning_ || (!hwnd_ && !win32::Building())) return;
     aligning_ = true;
     const RECT client = DesignedClient();
     RECT free{client.left + padding_.left, client.top + padding_.top, client.right - padding_.right,
@@ -317,32 +350,34 @@ TPanel::TPanel(TWinControl* parent) : TWinControl(parent) {
 
 // The group's own background is painted under its frame: a group box button draws no background, so
 // the container does not clip its children here.
-TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent) {
-    CreateContainer(WS_VISIBLE, 0, L"");
-    frame_ = CreateWindowExW(0, WC_BUTTONW, L"", WS_CHILD | WS_VISIBLE | BS_GROUPBOX | WS_CLIPSIBLINGS, 0, 0,
-                             width_, height_, hwnd_, nullptr, GetModuleHandleW(nullptr), nullptr);
+TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent) { CreateContainer(WS_VISIBLE, 0, L""); }
+
+// New children come in below their older siblings, so the frame, made after the rows, is below them all.
+void TGroupBox::ChildrenMade() {
+    frame_ = CreateWindowExW(0, WC_BUTTONW, win32::Wide(ReadText()).c_str(),
+                             WS_CHILD | WS_VISIBLE | BS_GROUPBOX | WS_CLIPSIBLINGS, 0, 0, win32::Scaled(width_),
+                             win32::Scaled(height_), hwnd_, nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 }
 
 void TGroupBox::SetCaption(const std::string& caption) {
     WriteText(caption);
-    SetWindowTextW(frame_, win32::Wide(caption).c_str());
+    if (frame_) SetWindowTextW(frame_, win32::Wide(caption).c_str());
 }
 
 void TGroupBox::SetFont(const TFont& font) {
     TControl::SetFont(font);
-    SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    if (frame_) SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
 }
 
-// New children come in below their older siblings; the frame must stay below them all. While the form
-// is built, its placing puts the frame there once.
+// A child made after the frame: the frame must stay below them all.
 void TGroupBox::ChildCreated() {
     if (frame_ && !win32::Building())
         SetWindowPos(frame_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TGroupBox::PlaceWindow() {
-    if (win32::Building()) return;
+    if (win32::Building() || !frame_) return;
     TControl::PlaceWindow();
     // The frame stays below the rows it surrounds.
     SetWindowPos(frame_, HWND_BOTTOM, 0, 0, win32::Scaled(width_), win32::Scaled(height_), SWP_NOACTIVATE);
@@ -353,7 +388,7 @@ void TGroupBox::PlaceWindow() {
 
 void TGroupBox::DpiChanged() {
     TWinControl::DpiChanged();
-    SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    if (frame_) SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 }
 
 void HandleCurrentError() noexcept {
