@@ -12,6 +12,7 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include "platform/currenterror.h"
 #include "platform/placement.h"
 #include "platform/qt/slotguard.h"
 
@@ -149,21 +150,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void HandleCurrentError() noexcept {
-    try {
-        if (Application) {
-            Application->HandleException(std::current_exception());
-        } else {
-            try {
-                throw;
-            } catch (const std::exception& e) {
-                qCritical("unhandled error: %s", e.what());
-            } catch (...) {
-                qCritical("unhandled error");
-            }
-        }
-    } catch (...) {
-        qCritical("error while reporting an error");
-    }
+    ReportCurrentError(Application,
+                       [](const char* what, const char* detail) { qCritical("%s%s", what, detail); });
 }
 
 }  // namespace platform

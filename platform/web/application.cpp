@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/controls.h"
+#include "platform/currenterror.h"
 
 extern "C" {
 void bc_show_form(int id, int hintPause, int hintHidePause);
@@ -66,21 +67,9 @@ void ErrorBox(const std::string& caption, const std::string& text) {
 }
 
 void HandleCurrentError() noexcept {
-    try {
-        if (Application) {
-            Application->HandleException(std::current_exception());
-        } else {
-            try {
-                throw;
-            } catch (const std::exception& e) {
-                std::fprintf(stderr, "unhandled error: %s\n", e.what());
-            } catch (...) {
-                std::fprintf(stderr, "unhandled error\n");
-            }
-        }
-    } catch (...) {
-        std::fprintf(stderr, "error while reporting an error\n");
-    }
+    ReportCurrentError(Application, [](const char* what, const char* detail) {
+        std::fprintf(stderr, "%s%s\n", what, detail);
+    });
 }
 
 // A new browser tab, as the desktop's default browser would open it.

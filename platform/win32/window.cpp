@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "platform/controls.h"
+#include "platform/currenterror.h"
 #include "platform/win32/winutil.h"
 
 namespace platform {
@@ -392,11 +393,8 @@ void TGroupBox::DpiChanged() {
 }
 
 void HandleCurrentError() noexcept {
-    try {
-        if (Application) Application->HandleException(std::current_exception());
-    } catch (...) {
-        // Nothing may unwind through Windows; an error while reporting one is dropped.
-    }
+    // A windowed program has no console to tell; an error with no application to show it is dropped.
+    ReportCurrentError(Application, [](const char*, const char*) {});
 }
 
 }  // namespace platform
