@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 source scripts/lib.sh
 need_packages "${BASE_PACKAGES[@]}" fonts-wine  # fonts-wine: the window's Tahoma face
 cmake -S . -B build/main -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/main -j"$(build_jobs)"
+# Only the two programs: the tests come with the test command, which shares this build folder.
+cmake --build build/main -j"$(build_jobs)" --target blockcalc blockcalc-report
 if [ -x build/main/program/blockcalc ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec build/main/program/blockcalc
 fi
