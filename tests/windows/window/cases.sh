@@ -28,11 +28,23 @@ start_app() {
     probe tree >"$WORK/tree" || fail "the window did not show"
 }
 
+# Runs the command until it succeeds, for up to $1 seconds: Wine and X act a moment after they are
+# asked, more so on a busy machine.
+within() {
+    local tries=$(($1 * 5))
+    shift
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
 # Closes the window as its close button does and checks the exit code.
 stop_app() {
     probe close >/dev/null || true
     probe wait-gone || fail "the window did not close"
-    for _ in $(seq 100); do [ -s "$WORK/exit" ] && break; sleep 0.1; done
+    within 10 test -s "$WORK/exit" || true
     [ "$(cat "$WORK/exit")" = 0 ] || fail "exit code $(cat "$WORK/exit"), expected 0"
 }
 trap 'probe close >/dev/null 2>&1 || true' EXIT
@@ -63,16 +75,8 @@ set_field() {
     key End shift+Home
     type_text "$2"
 }
-# Focus moves a moment after the key on a busy machine: asked again for up to 4 s.
-focus_is() {
-    local got
-    for _ in $(seq 20); do
-        got=$(probe focus)
-        [ "$got" = "$1" ] && return 0
-        sleep 0.2
-    done
-    fail "focus on $got, expected $1"
-}
+focus_on() { [ "$(probe focus)" = "$1" ]; }
+focus_is() { within 4 focus_on "$1" || fail "focus on $(probe focus), expected $1"; }
 
 expect_eq() { [ "$1" = "$2" ] || fail "$3: got '$1', expected '$2'"; }
 
@@ -281,11 +285,7 @@ worked)
     # The same text through the clipboard, as a user copies it.
     click RichEdit
     key ctrl+a ctrl+c
-    # On a busy machine the copy may not have reached the X clipboard yet: asked again for up to 4 s.
-    for _ in $(seq 20); do
-        xclip -selection clipboard -o >"$WORK/clipboard.raw" 2>/dev/null && break
-        sleep 0.2
-    done
+    within 4 eval 'xclip -selection clipboard -o >"$WORK/clipboard.raw" 2>/dev/null' || true
     tr -d '\r' <"$WORK/clipboard.raw" >"$WORK/clipboard.txt"
     echo >>"$WORK/clipboard.txt"
     diff <(sed -e '$a\' "$WORK/expected.txt") "$WORK/clipboard.txt" || fail "copied report differs"
@@ -465,11 +465,7 @@ print)
     [ "$(report_lines | head -1)" = "Периметр ограждающих конструкций: 30 м" ] || fail "no report to print"
     click ButtonPrint
     pdf=""
-    for _ in $(seq 150); do
-        pdf=$(ls "$PRINT_OUTDIR" | grep -vxF "$before" | head -1 || true)
-        [ -n "$pdf" ] && break
-        sleep 0.2
-    done
+    within 30 eval 'pdf=$(ls "$PRINT_OUTDIR" | grep -vxF "$before" | head -1 || true); [ -n "$pdf" ]' || true
     [ -n "$pdf" ] || fail "no job reached the queue"
     # The program names the document "Расчет"; Wine 8 drops the last letter of a Cyrillic document name
     # on its way to CUPS, so the queue shows "Расче" (seen with every non-ASCII name tried).
@@ -495,7 +491,7 @@ site)
     start_app
     rm -f "$SITE_RECORD"
     click LabelSite
-    for _ in $(seq 100); do [ -s "$SITE_RECORD" ] && break; sleep 0.2; done
+    within 20 test -s "$SITE_RECORD" || true
     [ -s "$SITE_RECORD" ] || fail "the browser was not started"
     # Wine's shell writes the empty path of the address as "/" on its way to the browser; for http the
     # two forms are the same address.
