@@ -49,7 +49,7 @@ void ReadDecimal(benchmark::State& state) {
 BENCHMARK(ReadDecimal);
 
 void FormatNumber(benchmark::State& state) {
-    long double value = 26969.73L;
+    numeric::Extended value = numeric::FromNative(26969.73L);
     for (auto _ : state) {
         benchmark::DoNotOptimize(estimate::FormatNumber(value));
         benchmark::ClobberMemory();

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "platform/softx87.h"
+#include "numeric/softx87.h"
 
 namespace {
 
@@ -28,6 +28,6 @@ void Chain(benchmark::State& state) {
 #if defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 64
 BENCHMARK(Chain<long double>)->Name("Chain/long_double");
 #endif
-BENCHMARK(Chain<platform::SoftX87>)->Name("Chain/SoftX87");
+BENCHMARK(Chain<numeric::SoftX87>)->Name("Chain/SoftX87");
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "cli/capturedrun.h"
-#include "ui/catalogue.h"
+#include "estimate/catalogue.h"
 
 namespace cli {
 
@@ -31,20 +31,20 @@ std::string CompareTable(const estimate::EstimateInputs& inputs) {
     std::string table = "Brick,Name";
     for (const std::string_view name : kQuantities) table.append(",").append(name);
     table += ",Error\n";
-    for (int row = 1; row <= static_cast<int>(ui::BlockCatalogue.size()); ++row) {
+    for (int row = 1; row <= static_cast<int>(estimate::BlockCatalogue.size()); ++row) {
         estimate::EstimateInputs in = inputs;
-        for (const ui::FieldText& ft : ui::BrickChoice(row)) {
+        for (const estimate::FieldText& ft : estimate::BrickChoice(row)) {
             switch (ft.field) {
-                case ui::PresetField::BrickLong:
+                case estimate::PresetField::BrickLong:
                     in.BrickLong = ft.text;
                     break;
-                case ui::PresetField::BrickWidth:
+                case estimate::PresetField::BrickWidth:
                     in.BrickWidth = ft.text;
                     break;
-                case ui::PresetField::BrickHeight:
+                case estimate::PresetField::BrickHeight:
                     in.BrickHeight = ft.text;
                     break;
-                case ui::PresetField::BrickWeight:
+                case estimate::PresetField::BrickWeight:
                     in.BrickWeight = ft.text;
                     break;
                 default:
@@ -53,7 +53,7 @@ std::string CompareTable(const estimate::EstimateInputs& inputs) {
         }
         const CapturedRun run = RunCaptured(in);
         table +=
-            std::to_string(row) + "," + CsvField(ui::BlockCatalogue[static_cast<std::size_t>(row - 1)].name);
+            std::to_string(row) + "," + CsvField(estimate::BlockCatalogue[static_cast<std::size_t>(row - 1)].name);
         for (const std::string_view name : kQuantities) {
             const std::string* text = run.Value(name);
             table += "," + (text ? CsvField(*text) : std::string());

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/countfield.h"
-#include "ui/catalogue.h"
+#include "estimate/catalogue.h"
 
 namespace cli {
 
@@ -104,26 +104,26 @@ const std::map<std::string_view, Setter>& Fields() {
 struct ListName {
     std::string_view name;
     int last;
-    std::vector<ui::FieldText> (*choice)(int);
+    std::vector<estimate::FieldText> (*choice)(int);
 };
 
 constexpr std::array<ListName, 3> kLists{{
-    {"Brick", static_cast<int>(ui::BlockCatalogue.size()), &ui::BrickChoice},
-    {"Window", static_cast<int>(ui::WindowPresets.size()), &ui::WindowChoice},
-    {"Door", static_cast<int>(ui::DoorPresets.size()), &ui::DoorChoice},
+    {"Brick", static_cast<int>(estimate::BlockCatalogue.size()), &estimate::BrickChoice},
+    {"Window", static_cast<int>(estimate::WindowPresets.size()), &estimate::WindowChoice},
+    {"Door", static_cast<int>(estimate::DoorPresets.size()), &estimate::DoorChoice},
 }};
 
-std::string& PresetTarget(EstimateInputs& in, ui::PresetField field) {
+std::string& PresetTarget(EstimateInputs& in, estimate::PresetField field) {
     switch (field) {
-        case ui::PresetField::BrickLong: return in.BrickLong;
-        case ui::PresetField::BrickWidth: return in.BrickWidth;
-        case ui::PresetField::BrickHeight: return in.BrickHeight;
-        case ui::PresetField::BrickWeight: return in.BrickWeight;
-        case ui::PresetField::BrickPrice: return in.BrickPrice;
-        case ui::PresetField::WindowWidth: return in.WindowWidth;
-        case ui::PresetField::WindowHeight: return in.WindowHeight;
-        case ui::PresetField::DoorHeight: return in.DoorHeight;
-        case ui::PresetField::DoorWidth: return in.DoorWidth;
+        case estimate::PresetField::BrickLong: return in.BrickLong;
+        case estimate::PresetField::BrickWidth: return in.BrickWidth;
+        case estimate::PresetField::BrickHeight: return in.BrickHeight;
+        case estimate::PresetField::BrickWeight: return in.BrickWeight;
+        case estimate::PresetField::BrickPrice: return in.BrickPrice;
+        case estimate::PresetField::WindowWidth: return in.WindowWidth;
+        case estimate::PresetField::WindowHeight: return in.WindowHeight;
+        case estimate::PresetField::DoorHeight: return in.DoorHeight;
+        case estimate::PresetField::DoorWidth: return in.DoorWidth;
     }
     return in.BrickLong;  // unreachable: every field is named above
 }
@@ -167,7 +167,7 @@ EstimateInputs ReadInputs(std::istream& stream, const std::string& fileName) {
             if (!index)
                 throw InputError(Where(fileName, a.line) + "bad value \"" + a.value + "\" for " + a.name + " (0 to " +
                                  std::to_string(list.last) + ")");
-            for (const ui::FieldText& ft : list.choice(*index)) PresetTarget(in, ft.field) = std::string(ft.text);
+            for (const estimate::FieldText& ft : list.choice(*index)) PresetTarget(in, ft.field) = std::string(ft.text);
         }
     }
     for (const Assignment& a : fields) {

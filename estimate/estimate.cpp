@@ -3,12 +3,12 @@
 #include "estimate/estimate.h"
 
 #include "estimate/numbers.h"
-#include "platform/formatsettings.h"
-#include "platform/fpu.h"
+#include "numeric/formatsettings.h"
+#include "numeric/fpu.h"
 
 namespace estimate {
 
-using platform::X;
+using numeric::X;
 
 namespace {
 
@@ -26,7 +26,7 @@ void Openings(int count, bool ticked, const std::string& total, X oneArea, doubl
 }  // namespace
 
 EstimateResult RunEstimate(const EstimateInputs& in, ReportSink& sink) {
-    const platform::DecimalSeparatorScope separator('.');
+    const numeric::DecimalSeparatorScope separator('.');
     EstimateResult r;
 
     const double b = ReadDecimal(in.BuildingLength);
@@ -76,7 +76,7 @@ EstimateResult RunEstimate(const EstimateInputs& in, ReportSink& sink) {
     // Bed joint, head joint, and the block's share of the 2t - 1 joints between 2t layers.
     r.MortarPerBlock =
         ((((X(L) * j) * W) + ((X(H) * j) * W)) + (((X(2) * t) - 1) / (X(2) * t)) * ((X(L) * j) * H)).Store();
-    r.BlockCount = platform::fpu::Store(RoundHalfAway(((X(r.NetWallArea) / r.BlockFace) * (X(2) * t)).value(), 0));
+    r.BlockCount = numeric::fpu::Store(RoundHalfAway(((X(r.NetWallArea) / r.BlockFace) * (X(2) * t)).value(), 0));
     r.BlocksWeight = (X(m) * r.BlockCount).Store();
     r.BlocksPrice = (X(c) * r.BlockCount).Store();
     r.MortarVolume = (X(r.MortarPerBlock) * r.BlockCount).Store();
@@ -84,7 +84,7 @@ EstimateResult RunEstimate(const EstimateInputs& in, ReportSink& sink) {
     r.TotalWeight = (X(r.BlocksWeight) + r.MortarWeight).Store();
     r.WallThicknessMm = (((((X(2) * t) - 1) * j) * 1000) + (((X(t) * W) * 2) * 1000)).Store();
     r.BlocksVolume = (((X(L) * W) * H) * r.BlockCount).Store();
-    r.BlocksPerCubicMetre = platform::fpu::Store(RoundHalfAway((X(1) / ((X(L) * W) * H)).value(), 0));
+    r.BlocksPerCubicMetre = numeric::fpu::Store(RoundHalfAway((X(1) / ((X(L) * W) * H)).value(), 0));
     r.CubicMetreWeight = (X(r.BlocksPerCubicMetre) * m).Store();
     r.CourseCount = (X(r.WallHeight) / (X(H) + j)).Store();
     // From the unrounded course count: the height itself in millimetres, up to rounding.

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/fpu.h"
+#include "numeric/fpu.h"
 
 namespace estimate {
 
@@ -32,9 +32,9 @@ long Saturate(long value) {
 
 }  // namespace
 
-platform::Extended PowerOfTen(unsigned exponent) {
-    platform::Extended result = 1;
-    platform::Extended base = 10;
+numeric::Extended PowerOfTen(unsigned exponent) {
+    numeric::Extended result = 1;
+    numeric::Extended base = 10;
     while (exponent != 0) {
         if (exponent & 1u) result *= base;
         exponent >>= 1;
@@ -113,7 +113,7 @@ double ReadDecimal(std::string_view text) {
     }
 
     if (mantissa == 0) return negative ? -0.0 : 0.0;
-    platform::Extended value = mantissa;
+    numeric::Extended value = mantissa;
     // Magnitudes beyond the extended range become an infinity, below it 0, like every out-of-range
     // magnitude: reading never fails.
     if (exponent > 0)
@@ -124,21 +124,21 @@ double ReadDecimal(std::string_view text) {
     return negative ? -result : result;
 }
 
-platform::Extended RoundHalfAway(platform::Extended value, int digit) {
-    using platform::fpu::Add;
-    using platform::fpu::Div;
-    using platform::fpu::Mul;
-    using platform::fpu::Sub;
+numeric::Extended RoundHalfAway(numeric::Extended value, int digit) {
+    using numeric::fpu::Add;
+    using numeric::fpu::Div;
+    using numeric::fpu::Mul;
+    using numeric::fpu::Sub;
 
-    platform::Extended factor = 1;
+    numeric::Extended factor = 1;
     if (digit != 0) {
         const unsigned magnitude = static_cast<unsigned>(digit < 0 ? -digit : digit);
         factor = PowerOfTen(magnitude);
         if (digit < 0) factor = Div(1, factor);
     }
-    const platform::Extended q =
-        platform::fpu::NotNegative(value) ? Add(Div(value, factor), 0.5) : Sub(Div(value, factor), 0.5);
-    const std::int64_t whole = platform::fpu::Trunc(q);
+    const numeric::Extended q =
+        numeric::fpu::NotNegative(value) ? Add(Div(value, factor), 0.5) : Sub(Div(value, factor), 0.5);
+    const std::int64_t whole = numeric::fpu::Trunc(q);
     // A whole of 0 is +0, so nothing that rounds to zero keeps a minus sign.
     return Mul(whole, factor);
 }
@@ -234,14 +234,14 @@ private:
 
 }  // namespace
 
-std::string FormatNumber(platform::Extended value) {
-    if (platform::IsNaN(value)) return "NAN";
-    if (platform::IsInf(value)) return value > 0 ? "INF" : "-INF";
+std::string FormatNumber(numeric::Extended value) {
+    if (numeric::IsNaN(value)) return "NAN";
+    if (numeric::IsInf(value)) return value > 0 ? "INF" : "-INF";
     if (value == 0) return "0";
 
     // The x87 extended layout: 64-bit significand with explicit integer bit, then sign and 15-bit
     // biased exponent. |value| = significand * 2^binaryExponent, exactly.
-    const auto [significand, signAndExponent] = platform::BitsOf(value);
+    const auto [significand, signAndExponent] = numeric::BitsOf(value);
     const bool negative = (signAndExponent & 0x8000u) != 0;
     const int biased = signAndExponent & 0x7FFF;
     const int binaryExponent = (biased == 0 ? 1 : biased) - 16383 - 63;

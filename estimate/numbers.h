@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/extended.h"
+#include "numeric/extended.h"
 
 namespace estimate {
 
@@ -13,12 +13,12 @@ double ReadDecimal(std::string_view text);
 
 // Rounds to 10^digit with halves away from zero, in extended precision. Raises EInvalidOp for NaN,
 // infinities and quotients beyond the signed 64-bit range. Never gives a negative zero.
-platform::Extended RoundHalfAway(platform::Extended value, int digit);
+numeric::Extended RoundHalfAway(numeric::Extended value, int digit);
 
 // General decimal form with 15 significant digits, always a point, capital E in scientific form.
-std::string FormatNumber(platform::Extended value);
+std::string FormatNumber(numeric::Extended value);
 
 // 10^|exponent| by repeated squaring in extended precision (no fault checks: may reach infinity).
-platform::Extended PowerOfTen(unsigned exponent);
+numeric::Extended PowerOfTen(unsigned exponent);
 
 }  // namespace estimate

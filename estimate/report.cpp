@@ -12,7 +12,7 @@ namespace {
 constexpr std::optional<int> kUnrounded;
 
 // "Label: number unit"; the label carries its ": " and the unit its leading blank.
-void Value(ReportSink& sink, std::string_view label, std::string_view name, platform::Extended quantity,
+void Value(ReportSink& sink, std::string_view label, std::string_view name, numeric::Extended quantity,
            std::optional<int> digit, std::string_view unit) {
     const std::string number = FormatNumber(digit ? RoundHalfAway(quantity, *digit) : quantity);
     sink.Number(name, number);

@@ -34,8 +34,8 @@ TFormCalc::TFormCalc(TObject* Owner) : platform::TForm(Owner) {
 
 void TFormCalc::FillBlockList() {
     ComboBox_Brick->ClearItems();
-    ComboBox_Brick->AddItem(std::string(ui::kOwnSizes));
-    for (const ui::BlockRow& row : ui::BlockCatalogue) ComboBox_Brick->AddItem(std::string(row.name));
+    ComboBox_Brick->AddItem(std::string(estimate::kOwnSizes));
+    for (const estimate::BlockRow& row : estimate::BlockCatalogue) ComboBox_Brick->AddItem(std::string(row.name));
     ComboBox_Brick->SetItemIndex(1);
 }
 
@@ -135,13 +135,13 @@ void TFormCalc::ButtonPrintClick(TObject*) { app::PrintReport(RichEdit); }
 
 void TFormCalc::LabelSiteClick(TObject*) { app::OpenSite(this); }
 
-void TFormCalc::ComboBox_BrickChange(TObject*) { ApplyChoice(ui::BrickChoice(ComboBox_Brick->ItemIndex())); }
+void TFormCalc::ComboBox_BrickChange(TObject*) { ApplyChoice(estimate::BrickChoice(ComboBox_Brick->ItemIndex())); }
 
 void TFormCalc::ComboBox_WindowChange(TObject*) {
-    ApplyChoice(ui::WindowChoice(ComboBox_Window->ItemIndex()));
+    ApplyChoice(estimate::WindowChoice(ComboBox_Window->ItemIndex()));
 }
 
-void TFormCalc::ComboBox_DoorChange(TObject*) { ApplyChoice(ui::DoorChoice(ComboBox_Door->ItemIndex())); }
+void TFormCalc::ComboBox_DoorChange(TObject*) { ApplyChoice(estimate::DoorChoice(ComboBox_Door->ItemIndex())); }
 
 void TFormCalc::ComboBox_WallThicknessChange(TObject*) {}
 
@@ -205,29 +205,29 @@ void TFormCalc::TotalAreaClick(platform::TCheckBox* box, platform::TEdit* area, 
     for (platform::TControl* control : sizeControls) control->SetEnabled(!total);
 }
 
-void TFormCalc::ApplyChoice(const std::vector<ui::FieldText>& choice) {
-    for (const ui::FieldText& fill : choice) PresetTarget(fill.field)->SetText(std::string(fill.text));
+void TFormCalc::ApplyChoice(const std::vector<estimate::FieldText>& choice) {
+    for (const estimate::FieldText& fill : choice) PresetTarget(fill.field)->SetText(std::string(fill.text));
 }
 
-platform::TEdit* TFormCalc::PresetTarget(ui::PresetField field) const {
+platform::TEdit* TFormCalc::PresetTarget(estimate::PresetField field) const {
     switch (field) {
-        case ui::PresetField::BrickLong:
+        case estimate::PresetField::BrickLong:
             return Edit_BrickLong;
-        case ui::PresetField::BrickWidth:
+        case estimate::PresetField::BrickWidth:
             return Edit_BrickWidth;
-        case ui::PresetField::BrickHeight:
+        case estimate::PresetField::BrickHeight:
             return Edit_BrickHeight;
-        case ui::PresetField::BrickWeight:
+        case estimate::PresetField::BrickWeight:
             return Edit_BrickWeight;
-        case ui::PresetField::BrickPrice:
+        case estimate::PresetField::BrickPrice:
             return Edit_BrickPrice;
-        case ui::PresetField::WindowWidth:
+        case estimate::PresetField::WindowWidth:
             return Edit_WindowWidth;
-        case ui::PresetField::WindowHeight:
+        case estimate::PresetField::WindowHeight:
             return Edit_WindowHeight;
-        case ui::PresetField::DoorHeight:
+        case estimate::PresetField::DoorHeight:
             return Edit_DoorHeight;
-        case ui::PresetField::DoorWidth:
+        case estimate::PresetField::DoorWidth:
             return Edit_DoorWidth;
     }
     return nullptr;

@@ -6,7 +6,7 @@
 
 #include "estimate/inputs.h"
 #include "platform/controls.h"
-#include "ui/catalogue.h"
+#include "estimate/catalogue.h"
 
 class TFormCalc : public platform::TForm {
   public:
@@ -86,8 +86,8 @@ class TFormCalc : public platform::TForm {
                      std::initializer_list<platform::TControl*> sizeControls, platform::TCheckBox* box);
     void TotalAreaClick(platform::TCheckBox* box, platform::TEdit* area, platform::TCSpinEdit* count,
                         std::initializer_list<platform::TControl*> sizeControls);
-    void ApplyChoice(const std::vector<ui::FieldText>& choice);
-    platform::TEdit* PresetTarget(ui::PresetField field) const;
+    void ApplyChoice(const std::vector<estimate::FieldText>& choice);
+    platform::TEdit* PresetTarget(estimate::PresetField field) const;
 };
 
 // The one main window, set before its constructor runs (see TApplication::CreateForm).

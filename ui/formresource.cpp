@@ -13,6 +13,10 @@ namespace ui {
 
 namespace {
 
+using estimate::DoorPresets;
+using estimate::kOwnSizes;
+using estimate::OpeningPreset;
+using estimate::WindowPresets;
 using platform::TAlign;
 using platform::TColor;
 using platform::TCursor;

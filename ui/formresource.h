@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "platform/controls.h"
-#include "ui/catalogue.h"
+#include "estimate/catalogue.h"
 
 class TFormCalc;
 

@@ -5,4 +5,4 @@ add_library(ui_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/formresource.cpp ${CMAKE_CURRENT_LIST_DIR}/formresource.h)
 target_include_directories(ui_window PUBLIC ${PROJECT_SOURCE_DIR})
 target_compile_definitions(ui_window PRIVATE BLOCKCALC_SITE_HOST="${BLOCKCALC_SITE_HOST}")
-target_link_libraries(ui_window PUBLIC ui_tables estimate platform_backend app_outward app_version)
+target_link_libraries(ui_window PUBLIC estimate platform_backend app_outward app_version)

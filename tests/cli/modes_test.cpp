@@ -66,7 +66,7 @@ TEST(JsonNumber, EveryFiniteFormIsTheReportTextAsAValidJsonNumber) {
                                   kLargestShown,
                                   -kLargestShown};
     for (const long double v : values) {
-        const std::string text = FormatNumber(v);
+        const std::string text = FormatNumber(numeric::FromNative(v));
         EXPECT_EQ(JsonNumber(text), text);
         EXPECT_EQ(ParsedNumberText(JsonNumber(text)), text) << text;
     }
@@ -87,8 +87,8 @@ TEST(JsonNumber, NonFiniteNumbersBecomeTheirTextAsAString) {
     const long double values[] = {inf, -inf, std::numeric_limits<long double>::quiet_NaN()};
     const char* expected[] = {"\"INF\"", "\"-INF\"", "\"NAN\""};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(JsonNumber(FormatNumber(values[i])), expected[i]);
-        EXPECT_TRUE(nlohmann::json::accept(JsonNumber(FormatNumber(values[i]))));
+        EXPECT_EQ(JsonNumber(FormatNumber(numeric::FromNative(values[i]))), expected[i]);
+        EXPECT_TRUE(nlohmann::json::accept(JsonNumber(FormatNumber(numeric::FromNative(values[i])))));
     }
 }
 

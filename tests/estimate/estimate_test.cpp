@@ -8,7 +8,7 @@
 
 #include "estimate/estimate.h"
 #include "platform/exception.h"
-#include "platform/formatsettings.h"
+#include "numeric/formatsettings.h"
 
 namespace {
 
@@ -341,16 +341,16 @@ TEST(Estimate, BlockStageFailureEndsAfterTheNetAreaBlankLine) {
 TEST(Estimate, DecimalSeparatorIsPointDuringTheRunAndRestoredAfter) {
     struct Probe : estimate::ReportSink {
         void Clear() override {}
-        void Append(std::string_view) override { seen += platform::DecimalSeparator; }
+        void Append(std::string_view) override { seen += numeric::DecimalSeparator; }
         std::string seen;
     } probe;
-    platform::DecimalSeparator = ',';
+    numeric::DecimalSeparator = ',';
     EstimateInputs failing;
     failing.BrickWidth = "0";
     EXPECT_THROW(RunEstimate(failing, probe), platform::EZeroDivide);
-    EXPECT_EQ(platform::DecimalSeparator, ',');
+    EXPECT_EQ(numeric::DecimalSeparator, ',');
     RunEstimate(EstimateInputs{}, probe);
-    EXPECT_EQ(platform::DecimalSeparator, ',');
+    EXPECT_EQ(numeric::DecimalSeparator, ',');
     EXPECT_EQ(probe.seen, std::string(5 + 27, '.'));
 }
 

@@ -119,9 +119,9 @@ TEST(RoundHalfAway, HalvesGoAwayFromZero) {
         {123.456, -2, "123.46"},
     };
     for (const auto& c : cases) {
-        const platform::Extended r = RoundHalfAway(c.value, c.digit);
+        const numeric::Extended r = RoundHalfAway(numeric::FromNative(c.value), c.digit);
         EXPECT_EQ(FormatNumber(r), c.text) << static_cast<double>(c.value) << " at " << c.digit;
-        EXPECT_FALSE(platform::SignBit(r) && r == 0) << "negative zero from " << static_cast<double>(c.value);
+        EXPECT_FALSE(numeric::SignBit(r) && r == 0) << "negative zero from " << static_cast<double>(c.value);
     }
 }
 
@@ -131,15 +131,15 @@ TEST(RoundHalfAway, FailsBeyondTheSigned64BitRange) {
     };
     for (const auto& c : failing) {
         try {
-            RoundHalfAway(c.value, c.digit);
+            RoundHalfAway(numeric::FromNative(c.value), c.digit);
             ADD_FAILURE() << static_cast<double>(c.value) << " at " << c.digit << " did not fail";
         } catch (const platform::EInvalidOp& e) {
             EXPECT_EQ(e.Message, "Invalid floating point operation");
         }
     }
-    EXPECT_THROW(RoundHalfAway(std::numeric_limits<long double>::quiet_NaN(), -2), platform::EInvalidOp);
-    EXPECT_THROW(RoundHalfAway(std::numeric_limits<long double>::infinity(), -2), platform::EInvalidOp);
-    EXPECT_THROW(RoundHalfAway(-std::numeric_limits<long double>::infinity(), 0), platform::EInvalidOp);
+    EXPECT_THROW(RoundHalfAway(numeric::FromNative(std::numeric_limits<long double>::quiet_NaN()), -2), platform::EInvalidOp);
+    EXPECT_THROW(RoundHalfAway(numeric::FromNative(std::numeric_limits<long double>::infinity()), -2), platform::EInvalidOp);
+    EXPECT_THROW(RoundHalfAway(numeric::FromNative(-std::numeric_limits<long double>::infinity()), 0), platform::EInvalidOp);
 }
 
 TEST(RoundHalfAway, FactorIsFormedInExtendedPrecision) {
@@ -151,7 +151,7 @@ TEST(RoundHalfAway, FactorIsFormedInExtendedPrecision) {
         {0.875, -2, "0.88"}, {0.0625, -3, "0.063"}, {-0.0625, -3, "-0.063"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FormatNumber(RoundHalfAway(c.value, c.digit)), c.text)
+        EXPECT_EQ(FormatNumber(RoundHalfAway(numeric::FromNative(c.value), c.digit)), c.text)
             << static_cast<double>(c.value) << " at " << c.digit;
 }
 
@@ -195,14 +195,14 @@ TEST(FormatNumber, GeneralFormWithFifteenDigits) {
         {std::numeric_limits<long double>::max(), "1.18973149535723E4932"},
         {std::numeric_limits<long double>::denorm_min(), "3.64519953188247E-4951"},
     };
-    for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value), c.text) << static_cast<double>(c.value);
+    for (const auto& c : cases) EXPECT_EQ(FormatNumber(numeric::FromNative(c.value)), c.text) << static_cast<double>(c.value);
 }
 
 TEST(FormatNumber, RoundsTheEighteenDigitFormNotTheValue) {
     // Taken straight to 15 digits this value would round down (its 16th digit is 4); its 18-digit
     // form 1.00000000000000050 rounds up.
     const long double v = 1.000000000000004999999L;
-    EXPECT_EQ(FormatNumber(v), "1.00000000000001");
+    EXPECT_EQ(FormatNumber(numeric::FromNative(v)), "1.00000000000001");
 }
 
 TEST(FormatNumber, IgnoresTheLocale) {

@@ -1,6 +1,6 @@
 // The software x87 type against the FPU itself: every result's ten bytes and the invalid, zero-divide
 // and overflow conditions, on a table of edge values and on millions of random operands per operation.
-#include "platform/softx87.h"
+#include "numeric/softx87.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,19 @@
 #include <string>
 #include <vector>
 
+#include "numeric/extended.h"
+
 namespace {
 
-using platform::SoftX87;
+using numeric::SoftX87;
 
 constexpr unsigned kConditions = SoftX87::kInvalid | SoftX87::kZeroDivide | SoftX87::kOverflow;
+
+// The FPU's result as the software type: its ten bytes, not a conversion.
+SoftX87 FromFpu(long double x) {
+    const numeric::ExtendedBits b = numeric::NativeBits(x);
+    return SoftX87::FromBits(b.significand, b.signExponent);
+}
 
 // The FPU's own operation, between clearing its status word and reading the condition bits back.
 // Out of line, so the compiler keeps the arithmetic between the two.
@@ -64,7 +72,7 @@ Outcome Native(Op op, SoftX87 a, SoftX87 b) {
     ClearStatus();
     NativeArithmetic(op, &x, &y, &r);
     const unsigned conditions = ReadStatus();
-    return {SoftX87(r), conditions};
+    return {FromFpu(r), conditions};
 }
 
 Outcome Soft(Op op, SoftX87 a, SoftX87 b) {
@@ -151,10 +159,10 @@ void CheckFromDouble(double d, Mismatches& mismatches) {
     const unsigned nc = ReadStatus();
     unsigned sc = 0;
     const SoftX87 s = SoftX87::FromDouble(d, sc);
-    mismatches.Check(SameBits(SoftX87(native), s) && nc == sc, [&] {
+    mismatches.Check(SameBits(FromFpu(native), s) && nc == sc, [&] {
         char text[32];
         std::snprintf(text, sizeof text, "%016" PRIX64, std::bit_cast<std::uint64_t>(d));
-        return std::string(text) + " from double: FPU " + Hex(SoftX87(native)) + " (" + std::to_string(nc) +
+        return std::string(text) + " from double: FPU " + Hex(FromFpu(native)) + " (" + std::to_string(nc) +
                "), software " + Hex(s) + " (" + std::to_string(sc) + ")";
     });
 }
@@ -163,8 +171,8 @@ void CheckFromInt64(std::int64_t i, Mismatches& mismatches) {
     long double native;
     NativeFromInt64(&i, &native);
     const SoftX87 s = i;
-    mismatches.Check(SameBits(SoftX87(native), s), [&] {
-        return std::to_string(i) + ": FPU " + Hex(SoftX87(native)) + ", software " + Hex(s);
+    mismatches.Check(SameBits(FromFpu(native), s), [&] {
+        return std::to_string(i) + ": FPU " + Hex(FromFpu(native)) + ", software " + Hex(s);
     });
 }
 
@@ -177,7 +185,7 @@ void CheckCompareAndTruncate(SoftX87 a, SoftX87 b, Mismatches& mismatches) {
     mismatches.Check(same, [&] { return Hex(a) + " compared with " + Hex(b); });
 
     const long double low = -9223372036854775809.0L, high = 9223372036854775808.0L;
-    const SoftX87 softLow = SoftX87(low), softHigh = SoftX87(high);
+    const SoftX87 softLow = FromFpu(low), softHigh = FromFpu(high);
     const bool nativeIn = x > low && x<high, softIn = a> softLow && a < softHigh;
     mismatches.Check(nativeIn == softIn && (!nativeIn || static_cast<std::int64_t>(x) == a.TruncateInRange()),
                      [&] { return Hex(a) + " truncated"; });

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ui {
+namespace estimate {
 
 // Item 0 of each list; it stands for sizes typed by the user and fills nothing.
 inline constexpr std::string_view kOwnSizes = "Свои размеры";
@@ -87,4 +87,4 @@ std::vector<FieldText> BrickChoice(int index);
 std::vector<FieldText> WindowChoice(int index);
 std::vector<FieldText> DoorChoice(int index);
 
-}  // namespace ui
+}  // namespace estimate

@@ -1,7 +1,7 @@
 // The process-wide number format setting of the class library: the decimal separator.
 #pragma once
 
-namespace platform {
+namespace numeric {
 
 // Read by the class library's own number formatting; the estimate pins it to "." for one run.
 extern char DecimalSeparator;
@@ -18,4 +18,4 @@ private:
     char saved_;
 };
 
-}  // namespace platform
+}  // namespace numeric

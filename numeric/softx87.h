@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace platform {
+namespace numeric {
 
 class SoftX87 {
 public:
@@ -19,9 +19,11 @@ public:
     SoftX87(double d);  // NOLINT: implicit like long double; exact, as the FPU's load
     template <std::integral I>
     SoftX87(I i) : SoftX87(FromInteger(i < 0, i < 0 ? 0 - std::uint64_t(i) : std::uint64_t(i))) {}  // NOLINT
+    // A long double literal would otherwise pass through double and lose its last bits unseen (0.1L is
+    // not 0.1). Where the exact value of a native long double is wanted, take its ten bytes (FromBits).
+    SoftX87(long double) = delete;
 #if defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 64
     // Where long double is the x87 format (tests, comparisons with the FPU): the same ten bytes.
-    SoftX87(long double x);  // NOLINT
     long double Native() const;
 #endif
 
@@ -83,11 +85,11 @@ private:
     std::uint16_t se_ = 0;   // sign, then the 15-bit biased exponent
 };
 
-}  // namespace platform
+}  // namespace numeric
 
 template <>
-class std::numeric_limits<platform::SoftX87> {
-    using T = platform::SoftX87;
+class std::numeric_limits<numeric::SoftX87> {
+    using T = numeric::SoftX87;
 
 public:
     static constexpr bool is_specialized = true;

@@ -1,11 +1,11 @@
 // The x87 extended format in software: each operation forms the exact result (128-bit intermediates),
 // then rounds it once to nearest even at 64 bits, with the FPU's denormals, specials and NaN rules.
-#include "platform/softx87.h"
+#include "numeric/softx87.h"
 
 #include <bit>
 #include <cstring>
 
-namespace platform {
+namespace numeric {
 
 namespace {
 
@@ -228,11 +228,6 @@ SoftX87 SoftX87::FromInteger(bool negative, std::uint64_t magnitude) {
 }
 
 #if defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 64
-SoftX87::SoftX87(long double x) {
-    std::memcpy(&sig_, &x, sizeof sig_);
-    std::memcpy(&se_, reinterpret_cast<const char*>(&x) + 8, sizeof se_);
-}
-
 long double SoftX87::Native() const {
     long double x = 0;
     std::memcpy(&x, &sig_, sizeof sig_);
@@ -380,4 +375,4 @@ SoftX87 operator/(SoftX87 a, SoftX87 b) {
     return SoftX87::Div(a, b, ignored);
 }
 
-}  // namespace platform
+}  // namespace numeric

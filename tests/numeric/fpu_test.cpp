@@ -6,14 +6,16 @@
 #include <limits>
 #include <string>
 
-#include "platform/fpu.h"
+#include "numeric/fpu.h"
 
 namespace {
 
-using platform::X;
+using numeric::Extended;
+using numeric::FromNative;
+using numeric::X;
 
-constexpr long double kInf = std::numeric_limits<long double>::infinity();
-constexpr long double kNan = std::numeric_limits<long double>::quiet_NaN();
+const Extended kInf = std::numeric_limits<Extended>::infinity();
+const Extended kNan = std::numeric_limits<Extended>::quiet_NaN();
 
 struct FaultCase {
     const char* what;
@@ -38,15 +40,15 @@ TEST(Fpu, TrapsLikeTheUnmaskedX87) {
          "Floating point overflow"},
         {"store inf", [] { (void)X(kInf).Store(); }, nullptr},
         {"store nan", [] { (void)X(kNan).Store(); }, nullptr},
-        {"extended overflow", [] { (void)(X(std::numeric_limits<long double>::max()) * 2); },
+        {"extended overflow", [] { (void)(X(std::numeric_limits<Extended>::max()) * 2); },
          "Floating point overflow"},
         {"underflow", [] { (void)(X(std::numeric_limits<double>::min()) * 1e-300).Store(); }, nullptr},
-        {"tiny divisor", [] { (void)(X(1e300) / std::numeric_limits<long double>::denorm_min()); },
+        {"tiny divisor", [] { (void)(X(1e300) / std::numeric_limits<Extended>::denorm_min()); },
          "Floating point overflow"},
-        {"trunc nan", [] { (void)platform::fpu::Trunc(kNan); }, "Invalid floating point operation"},
-        {"trunc 2^63", [] { (void)platform::fpu::Trunc(9223372036854775808.0L); },
+        {"trunc nan", [] { (void)numeric::fpu::Trunc(kNan); }, "Invalid floating point operation"},
+        {"trunc 2^63", [] { (void)numeric::fpu::Trunc(FromNative(9223372036854775808.0L)); },
          "Invalid floating point operation"},
-        {"trunc -2^63-0.5", [] { (void)platform::fpu::Trunc(-9223372036854775808.5L); }, nullptr},
+        {"trunc -2^63-0.5", [] { (void)numeric::fpu::Trunc(FromNative(-9223372036854775808.5L)); }, nullptr},
     };
     for (const auto& c : cases) {
         try {
@@ -62,13 +64,13 @@ TEST(Fpu, TrapsLikeTheUnmaskedX87) {
 TEST(Fpu, StoreRoundsToNearestBeforeJudgingOverflow) {
     // Just above the largest double but within half an ulp: rounds down, no overflow.
     const long double nearMax = static_cast<long double>(std::numeric_limits<double>::max()) * (1 + 1e-18L);
-    EXPECT_EQ(X(nearMax).Store(), std::numeric_limits<double>::max());
+    EXPECT_EQ(X(FromNative(nearMax)).Store(), std::numeric_limits<double>::max());
 }
 
 TEST(Fpu, TruncatesTowardZeroAtTheLimits) {
-    EXPECT_EQ(platform::fpu::Trunc(-9223372036854775808.5L), std::numeric_limits<std::int64_t>::min());
-    EXPECT_EQ(platform::fpu::Trunc(9223372036854775807.0L), std::numeric_limits<std::int64_t>::max());
-    EXPECT_EQ(platform::fpu::Trunc(-2.9L), -2);
+    EXPECT_EQ(numeric::fpu::Trunc(FromNative(-9223372036854775808.5L)), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(numeric::fpu::Trunc(FromNative(9223372036854775807.0L)), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(numeric::fpu::Trunc(FromNative(-2.9L)), -2);
 }
 
 TEST(ErrorBoxText, AddsAFullStopAfterCharactersAboveThePoint) {

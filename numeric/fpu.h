@@ -1,4 +1,4 @@
-// Extended-precision arithmetic that raises the platform's floating-point errors exactly where an x87
+// Extended-precision arithmetic that raises the class library's floating-point errors exactly where an x87
 // unit with invalid operation, zero divide and overflow unmasked (control word 0x1332) would trap.
 // Underflow, denormals and inexact results pass silently, as they do there.
 #pragma once
@@ -8,9 +8,9 @@
 #include <type_traits>
 
 #include "platform/exception.h"
-#include "platform/extended.h"
+#include "numeric/extended.h"
 
-namespace platform {
+namespace numeric {
 
 namespace fpu {
 
@@ -18,9 +18,9 @@ namespace fpu {
 // operands is an overflow of the extended range.
 inline Extended Checked(Extended r, Extended a, Extended b) {
     if (IsNaN(r)) {
-        if (!IsNaN(a) && !IsNaN(b)) throw EInvalidOp();
+        if (!IsNaN(a) && !IsNaN(b)) throw platform::EInvalidOp();
     } else if (IsInf(r) && IsFinite(a) && IsFinite(b)) {
-        throw EOverflow();
+        throw platform::EOverflow();
     }
     return r;
 }
@@ -31,8 +31,8 @@ inline Extended Mul(Extended a, Extended b) { return Checked(a * b, a, b); }
 
 inline Extended Div(Extended a, Extended b) {
     if (b == 0 && !IsNaN(a)) {
-        if (a == 0) throw EInvalidOp();        // 0 / 0
-        if (IsFinite(a)) throw EZeroDivide();  // finite / 0; an infinity / 0 stays infinite
+        if (a == 0) throw platform::EInvalidOp();        // 0 / 0
+        if (IsFinite(a)) throw platform::EZeroDivide();  // finite / 0; an infinity / 0 stays infinite
     }
     return Checked(a / b, a, b);
 }
@@ -40,7 +40,7 @@ inline Extended Div(Extended a, Extended b) {
 // Storing to a double: a finite value beyond the double range after rounding overflows.
 inline double Store(Extended x) {
     const double d = static_cast<double>(x);
-    if (std::isinf(d) && IsFinite(x)) throw EOverflow();
+    if (std::isinf(d) && IsFinite(x)) throw platform::EOverflow();
     return d;
 }
 
@@ -50,13 +50,13 @@ inline std::int64_t Trunc(Extended q) {
     // -2^63 - 1 and 2^63 are both exact in the extended format.
     const Extended low = FromBits({0x8000000000000001u, 0x8000 | (16383 + 63)});
     const Extended high = FromBits({0x8000000000000000u, 16383 + 63});
-    if (!(q > low && q < high)) throw EInvalidOp();
+    if (!(q > low && q < high)) throw platform::EInvalidOp();
     return TruncateInRange(q);
 }
 
 // An ordered comparison with zero traps on NaN as the FPU's compare instruction does.
 inline bool NotNegative(Extended x) {
-    if (IsNaN(x)) throw EInvalidOp();
+    if (IsNaN(x)) throw platform::EInvalidOp();
     return x >= 0;
 }
 
@@ -82,4 +82,4 @@ private:
     Extended v_;
 };
 
-}  // namespace platform
+}  // namespace numeric

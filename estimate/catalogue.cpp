@@ -1,7 +1,7 @@
 // What a choice in the block, window or door list writes into the fields.
-#include "ui/catalogue.h"
+#include "estimate/catalogue.h"
 
-namespace ui {
+namespace estimate {
 
 namespace {
 
@@ -36,4 +36,4 @@ std::vector<FieldText> DoorChoice(int index) {
     return {{PresetField::DoorHeight, row->height}, {PresetField::DoorWidth, row->width}};
 }
 
-}  // namespace ui
+}  // namespace estimate

@@ -10,10 +10,10 @@
 #if defined(BLOCKCALC_SOFT_X87) || !(defined(__x86_64__) || defined(__i386__)) || \
     !defined(__LDBL_MANT_DIG__) || __LDBL_MANT_DIG__ != 64
 #define BLOCKCALC_EXTENDED_IS_SOFT 1
-#include "platform/softx87.h"
+#include "numeric/softx87.h"
 #endif
 
-namespace platform {
+namespace numeric {
 
 #ifdef BLOCKCALC_EXTENDED_IS_SOFT
 using Extended = SoftX87;
@@ -31,6 +31,17 @@ struct ExtendedBits {
     std::uint16_t signExponent;
 };
 
+#if defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 64
+// The exact value of a native x87 long double (a test's literal, a comparison with the FPU), taken from
+// its ten bytes rather than converted.
+inline ExtendedBits NativeBits(long double x) {
+    ExtendedBits b;
+    std::memcpy(&b.significand, &x, sizeof b.significand);
+    std::memcpy(&b.signExponent, reinterpret_cast<const char*>(&x) + 8, sizeof b.signExponent);
+    return b;
+}
+#endif
+
 #ifdef BLOCKCALC_EXTENDED_IS_SOFT
 inline ExtendedBits BitsOf(Extended x) { return {x.Significand(), x.SignExponent()}; }
 inline Extended FromBits(ExtendedBits b) { return SoftX87::FromBits(b.significand, b.signExponent); }
@@ -40,12 +51,7 @@ inline bool IsFinite(Extended x) { return x.IsFinite(); }
 inline bool SignBit(Extended x) { return x.SignBit(); }
 inline std::int64_t TruncateInRange(Extended x) { return x.TruncateInRange(); }
 #else
-inline ExtendedBits BitsOf(Extended x) {
-    ExtendedBits b;
-    std::memcpy(&b.significand, &x, sizeof b.significand);
-    std::memcpy(&b.signExponent, reinterpret_cast<const char*>(&x) + 8, sizeof b.signExponent);
-    return b;
-}
+inline ExtendedBits BitsOf(Extended x) { return NativeBits(x); }
 inline Extended FromBits(ExtendedBits b) {
     long double x = 0;
     std::memcpy(&x, &b.significand, sizeof b.significand);
@@ -59,4 +65,8 @@ inline bool SignBit(Extended x) { return std::signbit(x); }
 inline std::int64_t TruncateInRange(Extended x) { return static_cast<std::int64_t>(x); }
 #endif
 
-}  // namespace platform
+#if defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 64
+inline Extended FromNative(long double x) { return FromBits(NativeBits(x)); }
+#endif
+
+}  // namespace numeric

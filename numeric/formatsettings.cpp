@@ -1,9 +1,9 @@
 // Storage of the process-wide number format setting.
-#include "platform/formatsettings.h"
+#include "numeric/formatsettings.h"
 
-namespace platform {
+namespace numeric {
 
 // A Russian system's regional default.
 char DecimalSeparator = ',';
 
-}  // namespace platform
+}  // namespace numeric
