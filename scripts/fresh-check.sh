@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Runs the test command as a new user would: as root in a fresh minimal Debian 12 root (essential
-# packages, apt, ca-certificates and git) holding a clone of the current commit with ../shared beside it.
+# packages, apt, ca-certificates and git) holding a clone of the current commit and nothing beside it,
+# started with an empty environment (env -i: no LANG, no PATH, no HOME), as a cron job or a container is.
 #   scripts/fresh-check.sh [STAGE...]    the test command (scripts/test.sh), or only the named stages
 #   scripts/fresh-check.sh --run         scripts/run.sh without a display: it must print the worked example
 #   scripts/fresh-check.sh --each [STAGE...]  each stage alone (default: every stage), one fresh root each;
 #                                        logs in build/fresh-check/each-STAGE.log, a table of times at the end
 # Options: --new-root  build the cached root (build/fresh-check/bookworm-apt.tar) anew
 #          --keep      leave the root in place afterwards (its path is printed), for a look inside
+#          --lang=L    start with a terminal's environment instead: PATH, HOME, TERM and LANG=L (C.UTF-8, say)
 # FRESH_CHECK_COMMAND=... runs that shell command in the clone instead (to look around in a fresh root).
 # Only committed work is checked. The root has a network namespace of its own: apt reaches the mirror
 # through a proxy of this script, and the schedulers and displays the stages start stay inside.
@@ -19,6 +21,7 @@ repo=$PWD
 mode=test
 new_root=""
 keep=""
+lang=""
 stages=()
 for arg in "$@"; do
     case "$arg" in
@@ -26,6 +29,7 @@ for arg in "$@"; do
         --each) mode=each ;;
         --new-root) new_root=1 ;;
         --keep) keep=1 ;;
+        --lang=*) lang=${arg#--lang=} ;;
         -h | --help) sed -n '2,/^[^#]/{/^#/s/^# \{0,1\}//p}' "$0"; exit 0 ;;
         -*) echo "fresh-check: unknown option $arg" >&2; exit 2 ;;
         *) stages+=("${arg%.sh}") ;;
@@ -40,7 +44,6 @@ for name in "${stages[@]}"; do
         exit 2
     }
 done
-[ -d "$repo/../shared" ] || { echo "fresh-check: no ../shared beside $repo" >&2; exit 2; }
 if [ "$(id -u)" -ne 0 ]; then
     exec sudo -- "$repo/scripts/fresh-check.sh" "$@"
 fi
@@ -54,7 +57,8 @@ if [ "$mode" = each ]; then
     for name in "${stages[@]}"; do
         name=${name##*/}
         started=$(date +%s)
-        "$repo/scripts/fresh-check.sh" ${new_root:+--new-root} "$name" >"build/fresh-check/each-$name.log" 2>&1 &&
+        "$repo/scripts/fresh-check.sh" ${new_root:+--new-root} ${lang:+--lang="$lang"} "$name" \
+            >"build/fresh-check/each-$name.log" 2>&1 &&
             result=passed || { result="FAILED ($?)"; failures=$((failures + 1)); }
         new_root=""
         elapsed=$(($(date +%s) - started))
@@ -66,6 +70,7 @@ if [ "$mode" = each ]; then
     exit
 fi
 source scripts/lib.sh
+standard_environment
 need_packages mmdebstrap python3
 [ -z "$(git status --porcelain --untracked-files=no)" ] ||
     echo "fresh-check: uncommitted changes are not part of the check (commit ${commit:0:12})"
@@ -150,7 +155,6 @@ EOF
 mkdir -p "$root/src"
 git clone -q --no-checkout "$repo" "$root/src/blockcalc"
 git -C "$root/src/blockcalc" checkout -q --detach "$commit"
-cp -a "$repo/../shared" "$root/src/shared"
 
 if [ -n "${FRESH_CHECK_COMMAND:-}" ]; then
     command="cd /src/blockcalc && $FRESH_CHECK_COMMAND"
@@ -189,14 +193,18 @@ mkdir -p "$root/var/cache/apt/archives"
 mount --bind "$ARCHIVES" "$root/var/cache/apt/archives"
 set +e
 # In the background, so that a signal to this shell is acted on at once.
-chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
-    LANG=C.UTF-8 TERM="${TERM:-dumb}" CI=true /bin/bash -c "$COMMAND" fresh-check "$@" </dev/null &
+if [ -n "$LANG_GIVEN" ]; then
+    chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
+        LANG="$LANG_GIVEN" TERM="${TERM:-dumb}" /bin/bash -c "$COMMAND" fresh-check "$@" </dev/null &
+else
+    chroot "$root" /usr/bin/env -i /bin/bash -c "$COMMAND" fresh-check "$@" </dev/null &
+fi
 wait $!
 EOF
 )
 log=$cache/last.log.$$  # build/fresh-check/last.log at the end
 set +e
-ARCHIVES=$cache/apt-archives COMMAND=$command \
+ARCHIVES=$cache/apt-archives COMMAND=$command LANG_GIVEN=$lang \
     python3 scripts/fresh-check-net.py 3142 \
     unshare --mount --propagation private --pid --fork --kill-child=SIGTERM \
     bash -c "$inner" inner "$root" "${stages[@]}" </dev/null > >(tee "$log") 2>&1 &
@@ -217,7 +225,8 @@ elif [ "$mode" = run ]; then
 else
     what="scripts/test.sh ${stages[*]}"
 fi
-printf 'fresh-check: commit %s, %s: %dm%02ds, exit status %d\n' "${commit:0:12}" "${what% }" \
+if [ -n "$lang" ]; then what="${what% } (LANG=$lang)"; else what="${what% } (empty environment)"; fi
+printf 'fresh-check: commit %s, %s: %dm%02ds, exit status %d\n' "${commit:0:12}" "$what" \
     $((elapsed / 60)) $((elapsed % 60)) "$status"
 if [ "$mode" = test ] && [ -z "${FRESH_CHECK_COMMAND:-}" ]; then
     grep -a '^stages: ' "$log" | tail -n 1 || echo "stages: no summary (the test command did not finish)"

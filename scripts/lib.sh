@@ -20,6 +20,34 @@ need_packages() {
 BASE_PACKAGES=(g++ binutils cmake make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev
                libgmock-dev libbenchmark-dev nlohmann-json3-dev)
 
+# The same environment whoever calls: a cron job, `env -i`, ssh without a locale. Tools that read or
+# write Cyrillic names (xdotool, Wine's file names, the report's lines) need a UTF-8 locale, and the
+# caller's LC_* would override LANG; C.UTF-8 is on every Debian system.
+standard_environment() {
+    local v
+    for v in $(compgen -e); do
+        case $v in LC_* | LANGUAGE) unset "$v" ;; esac
+    done
+    export LANG=C.UTF-8
+    # Bash's own default PATH (with no PATH given) ends in "." and is not exported.
+    case ":${PATH:-}:" in
+        :: | *:.:*) PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin ;;
+    esac
+    export PATH
+    if [ -z "${HOME:-}" ]; then
+        HOME=$(getent passwd "$(id -u)" | cut -d: -f6)
+        export HOME=${HOME:-/root}
+    fi
+}
+
+# Every build of the test command but the release's compiles through one cache in build/ccache, so a
+# source compiled alike in two build folders (main and soft-x87, main and the Windows host) is compiled
+# once. CMake takes the launcher from the environment when it first configures a folder. Needs ccache.
+use_compiler_cache() {
+    export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+    export CCACHE_DIR=$ROOT/build/ccache CCACHE_BASEDIR=$ROOT CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=4G
+}
+
 build_jobs() { nproc 2>/dev/null || echo 2; }
 
 # Generates a locale (e.g. ru_RU.UTF-8) when the system lacks it; needs the package "locales".

@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 source scripts/lib.sh
+standard_environment
 
 dirty=0
 for arg in "$@"; do
@@ -43,6 +44,8 @@ tag=$version
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct HEAD)
 export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C.UTF-8
 umask 022
+# Compiled here and now, never taken from a cache: the reproducibility check must compile twice.
+export CCACHE_DISABLE=1
 
 build=$ROOT/build/release
 dist=$ROOT/dist

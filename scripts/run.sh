@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
+standard_environment
 need_packages "${BASE_PACKAGES[@]}" fonts-wine  # fonts-wine: the window's Tahoma face
 cmake -S . -B build/main -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 # Only the two programs: the tests come with the test command, which shares this build folder.

@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 export ROOT=$PWD
 source scripts/lib.sh
+standard_environment
 
 stages=()
 if [ $# -eq 0 ]; then
@@ -24,20 +25,29 @@ fi
 
 export -f need_packages need_locale build_jobs
 export BASE_PACKAGES_LIST="${BASE_PACKAGES[*]}"
-need_packages "${BASE_PACKAGES[@]}"
+need_packages "${BASE_PACKAGES[@]}" ccache
+use_compiler_cache
 
 failed=()
 passed=0
+times=()
 for stage in "${stages[@]}"; do
     name=$(basename "$stage" .sh)
     echo "=== $name"
+    started=$SECONDS
     if bash "$stage"; then
         passed=$((passed + 1))
+        result=passed
     else
         echo "=== $name FAILED"
         failed+=("$name")
+        result=FAILED
     fi
+    elapsed=$((SECONDS - started))
+    times+=("$(printf '  %-22s %3dm%02ds  %s' "$name" $((elapsed / 60)) $((elapsed % 60)) "$result")")
 done
 echo
+echo "stage times:"
+printf '%s\n' "${times[@]}"
 echo "stages: $passed passed, ${#failed[@]} failed${failed:+ (${failed[*]})}"
 [ ${#failed[@]} -eq 0 ]

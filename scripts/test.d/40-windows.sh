@@ -7,9 +7,11 @@ cmake --preset mingw-w64 >/dev/null
 cmake --build --preset mingw-w64 -j"$(build_jobs)"
 exe="$ROOT/build/windows/cli/blockcalc-report.exe"
 
-# The Linux tool and the resource checker to compare with, in a build of their own.
+# The Linux tool and the resource checker to compare with, in the host build that the Windows stages
+# share (its window cases run in stage 45-windows-window).
 cmake -S "$ROOT" -B "$ROOT/build/windows-host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLOCKCALC_WITH_QT=OFF \
-      -DBLOCKCALC_BENCH=OFF -DBLOCKCALC_WINDOWS_EXE="$exe" >/dev/null
+      -DBLOCKCALC_BENCH=OFF -DBLOCKCALC_WINDOWS_EXE="$exe" \
+      -DBLOCKCALC_WINDOWS_WINDOW_EXE="$ROOT/build/windows/program/blockcalc.exe" >/dev/null
 cmake --build "$ROOT/build/windows-host" -j"$(build_jobs)" --target blockcalc-report windows_resources_tests
 
 # One fresh Wine prefix for the whole run, without the Mono and Gecko installers, and one wineserver
@@ -30,4 +32,4 @@ fi
 
 cd "$ROOT/build/windows-host"
 ctest --output-on-failure --no-tests=error -R '^Resources\.'  # the resource script as windres compiles it
-ctest --output-on-failure --no-tests=error -j"$(build_jobs)" -L wine
+ctest --output-on-failure --no-tests=error -j"$(build_jobs)" -L '^wine$'

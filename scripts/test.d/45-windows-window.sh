@@ -2,21 +2,20 @@
 # read back by a probe of ours, printing to the CUPS spooler, the site link to a stand-in browser.
 set -euo pipefail
 # xdg-utils: Wine's shell opens web addresses with xdg-open; fonts-wine: the faces the layout is measured
-# in; cups-client: lpstat. nsis: the preset builds the setup program.
+# in; cups and the rest: the test printer. nsis: the preset builds the setup program.
 need_packages wine64 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 xvfb xauth xdotool xclip imagemagick \
-              poppler-utils nsis xdg-utils fonts-wine cups-client
-spooler="$ROOT/../shared/tools/print-spooler"
-[ -r "$spooler" ] || { echo "print-spooler not found at $spooler"; exit 1; }
+              poppler-utils nsis xdg-utils fonts-wine cups cups-client cups-filters cups-ipp-utils
+spooler="$ROOT/tests/printer/pdf-printer.sh"
 
 cd "$ROOT"
 cmake --preset mingw-w64 >/dev/null
 cmake --build --preset mingw-w64 -j"$(build_jobs)"
 exe="$ROOT/build/windows/program/blockcalc.exe"
 
-# The Linux report tool to compare with and the probe, in a build of their own.
-host="$ROOT/build/windows-window-host"
+# The Linux report tool to compare with and the probe, in the host build that the Windows stages share.
+host="$ROOT/build/windows-host"
 cmake -S "$ROOT" -B "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLOCKCALC_WITH_QT=OFF -DBLOCKCALC_BENCH=OFF \
-      -DBLOCKCALC_WINDOWS_WINDOW_EXE="$exe" >/dev/null
+      -DBLOCKCALC_WINDOWS_EXE="$ROOT/build/windows/cli/blockcalc-report.exe" -DBLOCKCALC_WINDOWS_WINDOW_EXE="$exe" >/dev/null
 cmake --build "$host" -j"$(build_jobs)" --target blockcalc-report windows_window_probe
 
 tmp=$(mktemp -d /tmp/blockcalc-window.XXXXXX)

@@ -1,10 +1,9 @@
 # Printing against a real spooler: a CUPS queue that saves each job as a PDF is the default printer
 # while the print suite runs; the no-printer case runs after it is stopped.
 set -euo pipefail
-# fonts-wine: the window's face, whose word heights the suite checks; cups-client: lpstat.
-need_packages poppler-utils fonts-dejavu-core fonts-wine cups-client
-spooler="$ROOT/../shared/tools/print-spooler"
-[ -r "$spooler" ] || { echo "print-spooler not found at $spooler"; exit 1; }
+# fonts-wine: the window's face, whose word heights the suite checks; cups and the rest: the test printer.
+need_packages poppler-utils fonts-dejavu-core fonts-wine cups cups-client cups-filters cups-ipp-utils
+spooler="$ROOT/tests/printer/pdf-printer.sh"
 
 cmake -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$ROOT/build/main" -j"$(build_jobs)" --target outward_print_test formcalc_print_test
