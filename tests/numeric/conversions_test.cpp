@@ -24,9 +24,9 @@ TEST(ExtendedConversions, NativeLongDoubleKeepsItsTenBytes) {
     const numeric::ExtendedBits tenth = numeric::BitsOf(numeric::FromNative(0.1L));
     EXPECT_EQ(tenth.significand, 0xCCCCCCCCCCCCCCCDull);
     EXPECT_EQ(tenth.signExponent, 0x3FFB);
-    const numeric::ExtendedBits viaDouble = numeric::BitsOf(SoftX87(0.1));
-    EXPECT_EQ(viaDouble.significand, 0xCCCCCCCCCCCCD000ull);
-    EXPECT_EQ(viaDouble.signExponent, 0x3FFB);
+    const SoftX87 viaDouble(0.1);
+    EXPECT_EQ(viaDouble.Significand(), 0xCCCCCCCCCCCCD000ull);
+    EXPECT_EQ(viaDouble.SignExponent(), 0x3FFB);
 
     const numeric::ExtendedBits minusThird = numeric::BitsOf(numeric::FromNative(-1.0L / 3));
     EXPECT_EQ(minusThird.significand, 0xAAAAAAAAAAAAAAABull);
