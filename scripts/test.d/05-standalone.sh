@@ -9,7 +9,7 @@ else
     found=$(grep -rlIE --exclude-dir=build --exclude-dir=.git "$pattern" . || true)
 fi
 if [ -n "$found" ]; then
-    echo "files that reach outside the repository (../shared):"
+    echo "files that reach outside the repository (into the folder shared beside it):"
     printf '  %s\n' $found
     exit 1
 fi
