@@ -391,6 +391,7 @@ class FrameWatch {
     bool Watching() const { return hook_ != nullptr; }
     // The changes that moved or sized the frame, as "moved X,Y,W,H" lines.
     void Print() const {
+        if (!changes_) return;
         for (LONG i = 0; i < changes_->count; ++i) {
             const WINDOWPOS& at = changes_->at[i];
             if ((at.flags & SWP_NOMOVE) && (at.flags & SWP_NOSIZE)) continue;
