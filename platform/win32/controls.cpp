@@ -21,7 +21,9 @@ TLabel::TLabel(TWinControl* parent) : TControl(parent) {
     CreateHandle(WC_STATICW, WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0, L"");
 }
 
-void TLabel::Created() { SetWindowSubclass(hwnd_, &TLabel::LabelProc, 0, reinterpret_cast<DWORD_PTR>(this)); }
+void TLabel::Apply(CreateArgs&) {
+    SetWindowSubclass(hwnd_, &TLabel::LabelProc, 0, reinterpret_cast<DWORD_PTR>(this));
+}
 
 void TLabel::SetCaption(const std::string& caption) {
     WriteText(caption);
@@ -35,7 +37,7 @@ void TLabel::SetAutoSize(bool autoSize) {
 
 void TLabel::SetColor(TColor color) {
     textColor_ = color == TColor::clBlue ? RGB(0, 0, 255) : CLR_INVALID;
-    if (hwnd_) InvalidateRect(hwnd_, nullptr, TRUE);
+    if (!Pending()) InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 void TLabel::SetFont(const TFont& font) {
@@ -65,10 +67,10 @@ RECT TLabel::PixelBounds() const {
     return at;
 }
 
-void TLabel::DpiChanged() {
-    TControl::DpiChanged();
-    FitText();
-    PlaceWindow();
+// Measured again in the new font; placed with the rest.
+void TLabel::Rescale() {
+    TControl::Rescale();
+    ConstrainSize(width_, height_);
 }
 
 void TLabel::FitText() { SetBounds(left_, top_, width_, height_); }
@@ -99,46 +101,45 @@ TEdit::TEdit(TWinControl* parent) : TControl(parent) {
     CreateHandle(WC_EDITW, WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, L"");
 }
 
-void TEdit::Created() { SendMessageW(hwnd_, EM_SETLIMITTEXT, 0, 0); }  // no length limit
+void TEdit::Apply(CreateArgs&) { SendMessageW(hwnd_, EM_SETLIMITTEXT, 0, 0); }  // no length limit
 
 // Combo box -----------------------------------------------------------------------------------------
 
 TComboBox::TComboBox(TWinControl* parent) : TControl(parent) {
-    CreateHandle(
+    CreateHandle(std::make_unique<ListArgs>(
         WC_COMBOBOXW,
         WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 0,
-        L"");
+        L""));
 }
 
-void TComboBox::Created() {
+void TComboBox::Apply(CreateArgs& args) {
+    const auto& list = static_cast<ListArgs&>(args);
     SendMessageW(hwnd_, CB_SETITEMHEIGHT, 0, win32::Scaled(itemHeight_));
     SendMessageW(hwnd_, CB_SETMINVISIBLE, 8, 0);
-    for (const std::wstring& item : items_)
+    for (const std::wstring& item : list.items)
         SendMessageW(hwnd_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-    SendMessageW(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(itemIndex_), 0);
-    items_.clear();
+    SendMessageW(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(list.itemIndex), 0);
     FitField();
 }
 
+// The row height is the control's own: the window is made with it and scaled again with the screen.
 void TComboBox::SetItemHeight(int height) {
     itemHeight_ = height;
-    if (!hwnd_) return;
+    if (Pending()) return;
     SendMessageW(hwnd_, CB_SETITEMHEIGHT, 0, win32::Scaled(height));
     PlaceWindow();
 }
 
-void TComboBox::DpiChanged() {
-    TControl::DpiChanged();
+void TComboBox::Rescale() {
+    TControl::Rescale();
     fieldFor_ = -1;
-    SetItemHeight(itemHeight_);
+    SendMessageW(hwnd_, CB_SETITEMHEIGHT, 0, win32::Scaled(itemHeight_));
 }
 
 // The window's height is the closed control and the list dropped below it, eight rows.
-void TComboBox::PlaceWindow() {
-    if (win32::Building() || !hwnd_) return;
+void TComboBox::Place() {
     FitField();
-    const RECT at = PixelBounds();
-    SetWindowPos(hwnd_, nullptr, at.left, at.top, at.right, at.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+    TControl::Place();
 }
 
 RECT TComboBox::PixelBounds() const {
@@ -186,37 +187,41 @@ void TComboBox::FitField() {
 }
 
 void TComboBox::ClearItems() {
-    items_.clear();
-    itemIndex_ = -1;
-    if (hwnd_) SendMessageW(hwnd_, CB_RESETCONTENT, 0, 0);
+    if (ListArgs* list = PendingList()) {
+        list->items.clear();
+        list->itemIndex = -1;
+    } else {
+        SendMessageW(hwnd_, CB_RESETCONTENT, 0, 0);
+    }
 }
 
 void TComboBox::AddItem(const std::string& item) {
-    if (!hwnd_) return items_.push_back(win32::Wide(item));
+    if (ListArgs* list = PendingList()) return list->items.push_back(win32::Wide(item));
     SendMessageW(hwnd_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(win32::Wide(item).c_str()));
 }
 
 int TComboBox::ItemCount() const {
-    if (!hwnd_) return static_cast<int>(items_.size());
+    if (const ListArgs* list = PendingList()) return static_cast<int>(list->items.size());
     return static_cast<int>(SendMessageW(hwnd_, CB_GETCOUNT, 0, 0));
 }
 
 int TComboBox::ItemIndex() const {
-    if (!hwnd_) return itemIndex_;
+    if (const ListArgs* list = PendingList()) return list->itemIndex;
     return static_cast<int>(SendMessageW(hwnd_, CB_GETCURSEL, 0, 0));
 }
 
 // As the list does, an index outside the items chooses none.
 void TComboBox::SetItemIndex(int index) {
-    if (!hwnd_) {
-        itemIndex_ = index >= 0 && index < ItemCount() ? index : -1;
-        return;
-    }
-    SendMessageW(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    if (ListArgs* list = PendingList())
+        list->itemIndex = index >= 0 && index < ItemCount() ? index : -1;
+    else
+        SendMessageW(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
 std::string TComboBox::ItemText(int index) const {
-    if (!hwnd_) return index >= 0 && index < ItemCount() ? win32::Utf8(items_[static_cast<std::size_t>(index)]) : "";
+    if (const ListArgs* list = PendingList())
+        return index >= 0 && index < ItemCount() ? win32::Utf8(list->items[static_cast<std::size_t>(index)])
+                                                 : "";
     const LRESULT length = SendMessageW(hwnd_, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
     if (length == CB_ERR) return {};
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
@@ -285,16 +290,17 @@ TCheckBox::TCheckBox(TWinControl* parent) : TControl(parent) {
     CreateHandle(WC_BUTTONW, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 0, L"");
 }
 
-void TCheckBox::Created() {
+void TCheckBox::Apply(CreateArgs&) {
     if (last_) SendMessageW(hwnd_, BM_SETCHECK, BST_CHECKED, 0);
 }
 
 bool TCheckBox::Checked() const {
-    return hwnd_ ? SendMessageW(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED : last_;
+    if (Pending()) return last_;
+    return SendMessageW(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void TCheckBox::SetChecked(bool checked) {
-    if (hwnd_) SendMessageW(hwnd_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (!Pending()) SendMessageW(hwnd_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
     if (checked == last_) return;
     last_ = checked;
     Fire(OnClick, this);
@@ -315,7 +321,7 @@ TBevel::TBevel(TWinControl* parent) : TControl(parent) {
 }
 
 // An etched line sizes itself when made, adding the edge the system gives it: back to its bounds.
-void TBevel::Created() {
+void TBevel::Apply(CreateArgs&) {
     const RECT at = PixelBounds();
     SetWindowPos(hwnd_, nullptr, at.left, at.top, at.right, at.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -328,10 +334,11 @@ TButton::TButton(TWinControl* parent) : TControl(parent) {
 
 void TButton::SetDefault(bool isDefault) {
     default_ = isDefault;
-    if (hwnd_)
-        SendMessageW(hwnd_, BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+    const DWORD kind = isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+    if (CreateArgs* args = Pending())
+        args->style = (args->style & ~static_cast<DWORD>(BS_TYPEMASK)) | kind;
     else
-        style_ = (style_ & ~static_cast<DWORD>(BS_TYPEMASK)) | (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+        SendMessageW(hwnd_, BM_SETSTYLE, kind, TRUE);
     TControl* top = this;
     while (top->Parent()) top = top->Parent();
     if (auto* form = dynamic_cast<TForm*>(top)) {
@@ -366,12 +373,12 @@ TCSpinEdit::TCSpinEdit(TWinControl* parent) : TControl(parent) {
                  L"0");
 }
 
-void TCSpinEdit::Created() {
+void TCSpinEdit::Apply(CreateArgs& args) {
     SendMessageW(hwnd_, EM_SETLIMITTEXT, 0, 0);
     SendMessageW(hwnd_, EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, ArrowWidth() + 1));
     RECT client;
     GetClientRect(hwnd_, &client);
-    updown_ = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE | (style_ & WS_DISABLED),
+    updown_ = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE | (args.style & WS_DISABLED),
                               client.right - ArrowWidth(), 0, ArrowWidth(), client.bottom, hwnd_, nullptr,
                               GetModuleHandleW(nullptr), nullptr);
     // The arrows never reach a limit of their own: every step is cancelled and done by StepBy.
@@ -380,30 +387,29 @@ void TCSpinEdit::Created() {
     SetWindowSubclass(hwnd_, &TCSpinEdit::EditProc, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
-void TCSpinEdit::PlaceWindow() {
-    if (win32::Building() || !hwnd_) return;
-    TControl::PlaceWindow();
+void TCSpinEdit::Place() {
+    TControl::Place();
     RECT client;
     GetClientRect(hwnd_, &client);
     SetWindowPos(updown_, nullptr, client.right - ArrowWidth(), 0, ArrowWidth(), client.bottom,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TCSpinEdit::DpiChanged() {
-    TControl::DpiChanged();
+void TCSpinEdit::Rescale() {
+    TControl::Rescale();
     SendMessageW(hwnd_, EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, ArrowWidth() + 1));
-    PlaceWindow();
 }
 
+// Until the window is made the arrows are made with the edit's state.
 void TCSpinEdit::SetEnabled(bool enabled) {
     TControl::SetEnabled(enabled);
-    if (updown_) EnableWindow(updown_, enabled);
+    if (!Pending()) EnableWindow(updown_, enabled);
 }
 
 // Like an edit control given a new text, the caret goes back to the start.
 void TCSpinEdit::SetText(const std::string& text) {
     WriteText(text);
-    if (hwnd_) SendMessageW(hwnd_, EM_SETSEL, 0, 0);
+    if (!Pending()) SendMessageW(hwnd_, EM_SETSEL, 0, 0);
 }
 
 int TCSpinEdit::Value() {
@@ -417,7 +423,8 @@ void TCSpinEdit::StepBy(int steps) {
 }
 
 void TCSpinEdit::Leave() {
-    if (const auto corrected = CountOnLeaving(Value(), minValue_, maxValue_)) SetText(std::to_string(*corrected));
+    if (const auto corrected = CountOnLeaving(Value(), minValue_, maxValue_))
+        SetText(std::to_string(*corrected));
 }
 
 void TCSpinEdit::Command(WORD code) {
@@ -456,8 +463,8 @@ LRESULT CALLBACK TCSpinEdit::EditProc(HWND window, UINT message, WPARAM wParam, 
             return result;
         }
         case WM_SIZE:
-            SetWindowPos(self->updown_, nullptr, LOWORD(lParam) - ArrowWidth(), 0, ArrowWidth(), HIWORD(lParam),
-                         SWP_NOZORDER | SWP_NOACTIVATE);
+            SetWindowPos(self->updown_, nullptr, LOWORD(lParam) - ArrowWidth(), 0, ArrowWidth(),
+                         HIWORD(lParam), SWP_NOZORDER | SWP_NOACTIVATE);
             break;
         case WM_NOTIFY: {
             const auto* header = reinterpret_cast<NMHDR*>(lParam);

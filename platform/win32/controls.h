@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/exception.h"
+#include "platform/wheel.h"
 
 namespace platform {
 
@@ -67,38 +68,67 @@ class TControl : public TObject {
     static TControl* FromHandle(HWND window);
 
   protected:
+    // A control has two states. Until its window is made it holds its settings in its create args (one
+    // struct per kind of control, derived from this one where the kind holds more): the setters write
+    // them and the getters read them. MakeWindow makes the window from them, applies the rest once and
+    // drops them; from then on the window holds every setting, and the setters and getters go to it.
+    struct CreateArgs {
+        CreateArgs(const wchar_t* windowClass, DWORD windowStyle, DWORD windowExStyle,
+                   std::wstring windowText)
+            : className(windowClass),
+              style(windowStyle),
+              exStyle(windowExStyle),
+              text(std::move(windowText)) {}
+        CreateArgs(const CreateArgs&) = delete;
+        CreateArgs& operator=(const CreateArgs&) = delete;
+        virtual ~CreateArgs() = default;
+        const wchar_t* className;
+        DWORD style, exStyle;
+        std::wstring text;
+    };
+
     TControl(TWinControl* parent, bool container);
-    // Sets what the window will be. While the form is built the window is made only when the form is
-    // complete, at its final place, so that no window is moved before it is first shown; the settings
-    // given meanwhile are kept by the control. Otherwise the window is made at once.
-    void CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle, const std::wstring& text);
-    // Makes the window at the control's place inside the parent's client area, with its font.
+    // Takes what the window will be. While the form is built the window is made only when the form is
+    // complete, at its final place, so that no window is moved before it is first shown. Otherwise the
+    // window is made at once.
+    void CreateHandle(std::unique_ptr<CreateArgs> args);
+    void CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle, const std::wstring& text) {
+        CreateHandle(std::make_unique<CreateArgs>(className, style, exStyle, text));
+    }
+    // The settings held until the window is made; null once it is.
+    CreateArgs* Pending() const { return pending_.get(); }
+    // Makes the window from the create args at the control's place inside the parent's client area,
+    // with its font.
     void MakeWindow();
     // Makes this control's window and then its children's, each below the ones made before.
     virtual void MakeWindows() { MakeWindow(); }
-    // The window was just made: what the control's settings still owe it.
-    virtual void Created() {}
+    // The window was just made from `args`: what they hold beyond its class, styles and text.
+    virtual void Apply(CreateArgs& args) { (void)args; }
     // The window's place and size in pixels, the parent's scroll offset applied.
     virtual RECT PixelBounds() const;
-    // Moves the window to where its bounds put it, the parent's scroll offset applied.
-    virtual void PlaceWindow();
+    // Moves the window, once made, to where its bounds put it, the parent's scroll offset applied.
+    // Until then there is nothing to move: the window is made at its place.
+    void PlaceWindow() {
+        if (!Pending()) Place();
+    }
+    // The moves of a made window.
+    virtual void Place();
     // A control with a size of its own (a label sized to its text) puts it in here.
     virtual void ConstrainSize(int& width, int& height) {
         (void)width;
         (void)height;
     }
     virtual void Resized() {}
-    // The screen's scale changed: the font at the new dpi, and the window placed again from the
-    // designed bounds. A container does the same for its children.
-    virtual void DpiChanged();
+    // The screen's scale changed: the font and every other scaled setting at the new dpi, the window
+    // left where it is. A container does the same for its children.
+    virtual void Rescale();
+    // Every window placed again from the designed bounds at the current dpi, once.
+    virtual void Relayout() { PlaceWindow(); }
     std::string ReadText() const;
     void WriteText(const std::string& text);
 
     HWND hwnd_ = nullptr;
-    // What the window is made as, and its text until it is made.
-    const wchar_t* className_ = nullptr;
-    DWORD style_ = 0, exStyle_ = 0;
-    std::wstring text_;
+    std::unique_ptr<CreateArgs> pending_;
     HFONT font_ = nullptr;  // the designed font at the current dpi
     TFont designedFont_{"Tahoma", -11, TColor::clWindowText, false};
     TWinControl* parent_;
@@ -136,7 +166,8 @@ class TWinControl : public TControl {
     static LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static const wchar_t* ContainerClass();
     void Resized() override { Realign(); }
-    void DpiChanged() override;
+    void Rescale() override;
+    void Relayout() override;
     // The client area in designed units.
     RECT DesignedClient() const;
     void MakeWindows() override;
@@ -185,12 +216,15 @@ class TForm : public TWinControl {
 
   protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void PlaceWindow() override;
+    void Place() override;
 
   private:
     friend class TButton;
     // Sizes the window to the designed client area at the current dpi, at the designed place.
     void PlaceFrame();
+    // On a screen of `dpi`: everything scaled again from the designed values, the frame at `suggested`
+    // (the system's place and size for it there) in one move, then one layout.
+    void MoveToDpi(int dpi, const RECT* suggested);
     // The frame around a client area of the designed size at the current dpi.
     RECT FrameFor(int clientWidth, int clientHeight) const;
     void FocusNext(bool backwards);
@@ -215,6 +249,7 @@ class TScrollBox : public TWinControl {
     void ScrollTo(int position);
     int position_ = 0;
     int range_ = 0;
+    WheelLines wheel_;
 };
 
 class TGroupBox : public TWinControl {
@@ -225,10 +260,10 @@ class TGroupBox : public TWinControl {
     void SetFont(const TFont& font) override;
 
   protected:
-    void PlaceWindow() override;
+    void Place() override;
     void ChildCreated() override;
     void ChildrenMade() override;
-    void DpiChanged() override;
+    void Rescale() override;
 
   private:
     HWND frame_ = nullptr;  // the BS_GROUPBOX button that draws the frame and caption
@@ -257,8 +292,8 @@ class TLabel : public TControl {
   protected:
     void ConstrainSize(int& width, int& height) override;
     RECT PixelBounds() const override;
-    void Created() override;
-    void DpiChanged() override;
+    void Apply(CreateArgs& args) override;
+    void Rescale() override;
 
   private:
     static LRESULT CALLBACK LabelProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
@@ -279,7 +314,7 @@ class TEdit : public TControl {
     void SetText(const std::string& text) { WriteText(text); }
 
   protected:
-    void Created() override;
+    void Apply(CreateArgs& args) override;
 };
 
 class TComboBox : public TControl {
@@ -302,23 +337,27 @@ class TComboBox : public TControl {
     bool KeepsEnter() const override;
 
   protected:
-    void PlaceWindow() override;
+    void Place() override;
     RECT PixelBounds() const override;
-    void Created() override;
-    void DpiChanged() override;
+    void Apply(CreateArgs& args) override;
+    void Rescale() override;
 
   private:
+    // The items and the choice until the window is made.
+    struct ListArgs : CreateArgs {
+        using CreateArgs::CreateArgs;
+        std::vector<std::wstring> items;
+        int itemIndex = -1;
+    };
+    ListArgs* PendingList() const { return static_cast<ListArgs*>(Pending()); }
     // The selection field sized so that the closed control is its designed height at the current dpi.
     void FitField();
-    int itemHeight_ = 13;  // designed
-    int fieldFor_ = -1;    // the closed height, in pixels, the selection field was last fitted to
+    int itemHeight_ = 13;    // designed
+    int fieldFor_ = -1;      // the closed height, in pixels, the selection field was last fitted to
     int fieldMeasured_ = 0;  // the selection field's height given while the window was made
     // How much higher the closed control is than the field height given while it is made, as the first
     // list made found: the later ones are made at their height straight away.
     static int fieldEdges_;
-    // The items and the choice until the window is made.
-    std::vector<std::wstring> items_;
-    int itemIndex_ = -1;
 };
 
 class TCheckBox : public TControl {
@@ -334,10 +373,10 @@ class TCheckBox : public TControl {
     void Command(WORD code) override;
 
   protected:
-    void Created() override;
+    void Apply(CreateArgs& args) override;
 
   private:
-    bool last_ = false;
+    bool last_ = false;  // the tick OnClick last told of, and the one the window is made with
 };
 
 class TBevel : public TControl {
@@ -345,7 +384,7 @@ class TBevel : public TControl {
     explicit TBevel(TWinControl* parent);
 
   protected:
-    void Created() override;
+    void Apply(CreateArgs& args) override;
 };
 
 class TButton : public TControl {
@@ -378,7 +417,7 @@ class TRichEdit : public TControl {
     bool KeepsEnter() const override { return true; }
 
   protected:
-    void Created() override;
+    void Apply(CreateArgs& args) override;
 
   private:
     // Lays the lines out on the printer page after page, word-wrapped at `width`; false when the
@@ -409,9 +448,9 @@ class TCSpinEdit : public TControl {
     bool KeepsEnter() const override { return true; }
 
   protected:
-    void PlaceWindow() override;
-    void Created() override;
-    void DpiChanged() override;
+    void Place() override;
+    void Apply(CreateArgs& args) override;
+    void Rescale() override;
 
   private:
     static LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);

@@ -9,6 +9,7 @@
 
 #include "platform/controls.h"
 #include "platform/placement.h"
+#include "platform/wheel.h"
 #include "platform/win32/winutil.h"
 
 namespace platform {
@@ -80,7 +81,8 @@ void TForm::FinishBuild() {
     RealignAll();
 }
 
-void TForm::PlaceWindow() {
+// The frame is placed once, when the form is complete.
+void TForm::Place() {
     if (win32::Building()) return;
     PlaceFrame();
     Realign();
@@ -194,26 +196,34 @@ LRESULT TForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
                 return control && (window == hwnd_ || IsChild(hwnd_, window)) ? control->NameAtom() : 0;
             }
             break;
-        case WM_DPICHANGED: {
-            // Moved to a screen of another scale: everything again from the designed values, then the
-            // place and size the system suggests for the new screen.
-            win32::SetDpi(HIWORD(wParam));
-            DpiChanged();
-            if (Application) SendMessageW(Application->HintWindow(this), WM_SETFONT,
-                                          reinterpret_cast<WPARAM>(win32::FormFont()), FALSE);
-            const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-            if (suggested)
-                SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                             suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
-            Realign();
-            InvalidateRect(hwnd_, nullptr, TRUE);
+        case WM_DPICHANGED:
+            MoveToDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
             return 0;
-        }
         case WM_DESTROY:
             if (Application && Application->MainForm() == this) PostQuitMessage(0);
             break;
     }
     return TWinControl::WindowProc(message, wParam, lParam);
+}
+
+// While the user drags the window onto a screen of another scale, it must go where the system puts it
+// and nowhere else on the way: the designed place at the new scale would make it jump.
+void TForm::MoveToDpi(int dpi, const RECT* suggested) {
+    win32::SetDpi(dpi);
+    Rescale();
+    if (Application)
+        SendMessageW(Application->HintWindow(this), WM_SETFONT, reinterpret_cast<WPARAM>(win32::FormFont()),
+                     FALSE);
+    if (suggested) {
+        // The layout follows once, below, rather than at the frame's new size.
+        aligning_ = true;
+        SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        aligning_ = false;
+    }
+    Realign();
+    for (TControl* child : Controls()) child->Relayout();
+    InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 TScrollBox::TScrollBox(TWinControl* parent) : TWinControl(parent) {
@@ -331,8 +341,10 @@ LRESULT TScrollBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_MOUSEWHEEL: {
             UINT lines = 3;
             SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
-            const int notches = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;
-            ScrollTo(position_ - notches * static_cast<int>(lines) * 13);
+            // A notch set to scroll a page scrolls the lines of the visible height.
+            if (lines == WHEEL_PAGESCROLL)
+                lines = static_cast<UINT>(std::max(1L, DesignedClient().bottom / 13));
+            ScrollTo(position_ - wheel_.Add(GET_WHEEL_DELTA_WPARAM(wParam), static_cast<int>(lines)) * 13);
             return 0;
         }
     }

@@ -30,19 +30,24 @@ TRichEdit::TRichEdit(TWinControl* parent) : TControl(parent) {
                  WS_EX_CLIENTEDGE, L"");
 }
 
-void TRichEdit::Created() { SendMessageW(hwnd_, EM_SETEVENTMASK, 0, 0); }
+void TRichEdit::Apply(CreateArgs&) { SendMessageW(hwnd_, EM_SETEVENTMASK, 0, 0); }
 
 // Without a font given by WM_SETFONT a rich edit paints no text under Wine, and copies none.
 void TRichEdit::SetFont(const TFont& font) { TControl::SetFont(font); }
 
 void TRichEdit::Clear() {
-    SetWindowTextW(hwnd_, L"");
+    WriteText("");
     lines_ = 0;
 }
 
+// Until the window is made the lines join its text, which it is made with.
 void TRichEdit::AddLine(const std::string& line) {
     std::wstring text = win32::Wide(line);
     if (lines_++ > 0) text.insert(0, L"\r");
+    if (CreateArgs* args = Pending()) {
+        args->text += text;
+        return;
+    }
     CHARRANGE end{-1, -1};
     SendMessageW(hwnd_, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&end));
     SendMessageW(hwnd_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));

@@ -58,35 +58,34 @@ TControl* TControl::FromHandle(HWND window) {
     return found == Owners().end() ? nullptr : found->second;
 }
 
-void TControl::CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle, const std::wstring& text) {
-    className_ = className;
-    style_ = parent_ ? style | WS_CHILD | WS_CLIPSIBLINGS : style;
-    exStyle_ = exStyle;
-    text_ = text;
+void TControl::CreateHandle(std::unique_ptr<CreateArgs> args) {
+    if (parent_) args->style |= WS_CHILD | WS_CLIPSIBLINGS;
+    pending_ = std::move(args);
     font_ = win32::FormFont();
     if (!win32::Building() || !parent_) MakeWindow();
 }
 
 RECT TControl::PixelBounds() const {
     const int offset = parent_ ? parent_->ScrollOffset() : 0;
-    return {win32::Scaled(left_), win32::Scaled(top_ - offset), win32::Scaled(width_), win32::Scaled(height_)};
+    return {win32::Scaled(left_), win32::Scaled(top_ - offset), win32::Scaled(width_),
+            win32::Scaled(height_)};
 }
 
 void TControl::MakeWindow() {
-    if (hwnd_) return;
+    // From here on the window holds the settings, also while it is being made.
+    const std::unique_ptr<CreateArgs> args = std::move(pending_);
     HWND parentWindow = parent_ ? parent_->Handle() : nullptr;
     // The form is placed once its size is known.
     const RECT at = parent_ ? PixelBounds() : RECT{0, 0, 0, 0};
     making_ = this;
-    hwnd_ = CreateWindowExW(exStyle_, className_, text_.c_str(), style_, at.left, at.top, at.right, at.bottom,
-                            parentWindow, nullptr, GetModuleHandleW(nullptr), this);
+    hwnd_ = CreateWindowExW(args->exStyle, args->className, args->text.c_str(), args->style, at.left, at.top,
+                            at.right, at.bottom, parentWindow, nullptr, GetModuleHandleW(nullptr), this);
     making_ = nullptr;
     if (!hwnd_) throw Exception("A window could not be created");
-    text_.clear();
     Owners()[hwnd_] = this;
     if (parent_) parent_->ChildCreated();
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-    Created();
+    Apply(*args);
     if (!hint_.empty()) SetHint(hint_);
 }
 
@@ -110,7 +109,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     top_ = top;
     width_ = width;
     height_ = height;
-    if (hwnd_ && (resized || moved)) PlaceWindow();
+    if (resized || moved) PlaceWindow();
     if (resized) Resized();
     // An aligned control keeps the place its alignment gives it, as the class library's do.
     if (align_ != TAlign::alNone && parent_ && !parent_->aligning_) parent_->Realign();
@@ -121,46 +120,52 @@ void TControl::SetAlign(TAlign align) {
     if (parent_) parent_->Realign();
 }
 
-void TControl::PlaceWindow() {
-    if (win32::Building() || !hwnd_) return;
+void TControl::Place() {
     const RECT at = PixelBounds();
     SetWindowPos(hwnd_, nullptr, at.left, at.top, at.right, at.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TControl::DpiChanged() {
+// Only a made window changes screens: every window of the form is made by then.
+void TControl::Rescale() {
     font_ = win32::ScaledFont(designedFont_.Name, designedFont_.Height, designedFont_.Russian);
-    if (hwnd_) {
-        SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-        PlaceWindow();
-    }
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 }
 
-bool TControl::Enabled() const { return hwnd_ ? IsWindowEnabled(hwnd_) != FALSE : !(style_ & WS_DISABLED); }
+bool TControl::Enabled() const {
+    if (const CreateArgs* args = Pending()) return !(args->style & WS_DISABLED);
+    return IsWindowEnabled(hwnd_) != FALSE;
+}
 
 void TControl::SetEnabled(bool enabled) {
-    if (hwnd_)
-        EnableWindow(hwnd_, enabled);
+    if (CreateArgs* args = Pending())
+        args->style = enabled ? args->style & ~WS_DISABLED : args->style | WS_DISABLED;
     else
-        style_ = enabled ? style_ & ~WS_DISABLED : style_ | WS_DISABLED;
+        EnableWindow(hwnd_, enabled);
 }
 
-std::string TControl::ReadText() const { return hwnd_ ? win32::WindowText(hwnd_) : win32::Utf8(text_); }
+std::string TControl::ReadText() const {
+    if (const CreateArgs* args = Pending()) return win32::Utf8(args->text);
+    return win32::WindowText(hwnd_);
+}
 
 void TControl::WriteText(const std::string& text) {
-    if (hwnd_)
-        SetWindowTextW(hwnd_, win32::Wide(text).c_str());
+    if (CreateArgs* args = Pending())
+        args->text = win32::Wide(text);
     else
-        text_ = win32::Wide(text);
+        SetWindowTextW(hwnd_, win32::Wide(text).c_str());
 }
 
+// The font is the control's own, not a window setting: the window is made with it.
 void TControl::SetFont(const TFont& font) {
     designedFont_ = font;
     font_ = win32::ScaledFont(font.Name, font.Height, font.Russian);
     if (font.Color == TColor::clBlue) textColor_ = RGB(0, 0, 255);
-    if (hwnd_) SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    if (!Pending()) SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
 }
 
-void TControl::MeasureItem(MEASUREITEMSTRUCT* item) { item->itemHeight = static_cast<UINT>(win32::Scaled(13)); }
+void TControl::MeasureItem(MEASUREITEMSTRUCT* item) {
+    item->itemHeight = static_cast<UINT>(win32::Scaled(13));
+}
 
 HBRUSH TControl::ControlColor(HDC dc) {
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
@@ -171,7 +176,8 @@ HBRUSH TControl::ControlColor(HDC dc) {
 void TControl::SetHint(const std::string& hint) {
     hint_ = hint;
     TForm* form = FormOf(this);
-    if (!Application || !form || !hwnd_) return;
+    // A window made later gets its hint then.
+    if (!Application || !form || Pending()) return;
     HWND tips = Application->HintWindow(form);
     // Every window of the control shows the hint: the count field's arrows too.
     std::vector<HWND> windows{hwnd_};
@@ -194,10 +200,10 @@ void TControl::SetHint(const std::string& hint) {
     }
 }
 
-bool TControl::Focused() const { return hwnd_ && GetFocus() == FocusWindow(); }
+bool TControl::Focused() const { return !Pending() && GetFocus() == FocusWindow(); }
 
 void TControl::SetFocus() {
-    if (hwnd_) ::SetFocus(FocusWindow());
+    if (!Pending()) ::SetFocus(FocusWindow());
 }
 
 TWinControl::TWinControl(TWinControl* parent) : TControl(parent, true) {}
@@ -207,10 +213,18 @@ TWinControl::~TWinControl() {
     while (!children_.empty()) delete children_.back();
 }
 
-void TWinControl::DpiChanged() {
-    TControl::DpiChanged();
-    for (TControl* child : children_) child->DpiChanged();
+void TWinControl::Rescale() {
+    TControl::Rescale();
+    for (TControl* child : children_) child->Rescale();
+}
+
+// The window to its place, its children's bounds aligned once to its new client area, then each child.
+void TWinControl::Relayout() {
+    aligning_ = true;
+    PlaceWindow();
+    aligning_ = false;
     Realign();
+    for (TControl* child : children_) child->Relayout();
 }
 
 RECT TWinControl::DesignedClient() const {
@@ -355,9 +369,10 @@ TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent) { CreateContaine
 
 // New children come in below their older siblings, so the frame, made after the rows, is below them all.
 void TGroupBox::ChildrenMade() {
-    frame_ = CreateWindowExW(0, WC_BUTTONW, win32::Wide(ReadText()).c_str(),
-                             WS_CHILD | WS_VISIBLE | BS_GROUPBOX | WS_CLIPSIBLINGS, 0, 0, win32::Scaled(width_),
-                             win32::Scaled(height_), hwnd_, nullptr, GetModuleHandleW(nullptr), nullptr);
+    frame_ =
+        CreateWindowExW(0, WC_BUTTONW, win32::Wide(ReadText()).c_str(),
+                        WS_CHILD | WS_VISIBLE | BS_GROUPBOX | WS_CLIPSIBLINGS, 0, 0, win32::Scaled(width_),
+                        win32::Scaled(height_), hwnd_, nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 }
 
@@ -371,25 +386,27 @@ void TGroupBox::SetFont(const TFont& font) {
     if (frame_) SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
 }
 
-// A child made after the frame: the frame must stay below them all.
+// A child made after the frame (the frame is made after the first children): the frame must stay
+// below them all.
 void TGroupBox::ChildCreated() {
-    if (frame_ && !win32::Building())
-        SetWindowPos(frame_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (frame_) SetWindowPos(frame_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void TGroupBox::PlaceWindow() {
-    if (win32::Building() || !frame_) return;
-    TControl::PlaceWindow();
+// Placed once its frame is made too.
+void TGroupBox::Place() {
+    if (!frame_) return;
+    TControl::Place();
     // The frame stays below the rows it surrounds.
     SetWindowPos(frame_, HWND_BOTTOM, 0, 0, win32::Scaled(width_), win32::Scaled(height_), SWP_NOACTIVATE);
     // The frame's old lower edge would stay where the group ended before. A window not yet shown is
     // painted whole when it is.
-    if (IsWindowVisible(hwnd_)) RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    if (IsWindowVisible(hwnd_))
+        RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-void TGroupBox::DpiChanged() {
-    TWinControl::DpiChanged();
-    if (frame_) SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+void TGroupBox::Rescale() {
+    TWinControl::Rescale();
+    SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 }
 
 void HandleCurrentError() noexcept {

@@ -22,8 +22,8 @@ void SetDpi(int dpi);
 int Scaled(int designed);
 int Unscaled(int pixels);
 
-// While the main form is built, windows are made but not yet placed: the form places each once when
-// it is complete, instead of moving windows again at every setting and child.
+// While the main form is built, its controls' windows are not yet made (each control holds its settings
+// until then): when the form is complete each window is made once, at its final place.
 bool Building();
 void SetBuilding(bool building);
 

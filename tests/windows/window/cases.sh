@@ -144,6 +144,15 @@ check_rows() {
     done <"$WORK/rows"
 }
 
+# The frame's moves during the last `probe dpi`: exactly one, to the suggested place and size.
+check_one_move() {
+    local suggested moves
+    suggested=$(awk -F'\t' '$1 == "suggested" { print $2 }' "$WORK/moves")
+    moves=$(awk -F'\t' '$1 == "moved" { print $2 }' "$WORK/moves" | paste -sd' ')
+    [ -n "$suggested" ] || fail "no suggested frame"
+    expect_eq "$moves" "$suggested" "the frame's moves during the dpi change"
+}
+
 # The report's lines, one per line, from the probe's escaped text.
 report_lines() { text_of RichEdit | sed 's/\\n/\n/g'; }
 
@@ -194,15 +203,18 @@ caption_and_layout)
 
 dpi_change)
     # Moved to a screen of 144 dpi and back, as the system tells the window: every control scaled from
-    # its designed bounds, and at 96 again exactly the designed ones.
+    # its designed bounds, and at 96 again exactly the designed ones. The frame goes straight to the
+    # suggested place and size, far from its designed place: one move, never by way of another place.
     start_app
-    probe dpi 96 144 || fail "the dpi change was not taken"
+    probe dpi 96 144 40 30 >"$WORK/moves" || fail "the dpi change was not taken"
+    check_one_move
     tree >/dev/null
     IFS=, read -r _ _ cw ch <<<"$(col FormCalc 4)"
     expect_eq "$cw,$ch" "1242,851" "client size at 144 dpi"
     check_layout 144 1
     check_rows 144
-    probe dpi 144 96 || fail "the dpi change back was not taken"
+    probe dpi 144 96 700 400 >"$WORK/moves" || fail "the dpi change back was not taken"
+    check_one_move
     tree >/dev/null
     expect_eq "$(col FormCalc 4 | cut -d, -f3-)" "828,567" "client size back at 96 dpi"
     check_layout 96 0

@@ -11,8 +11,10 @@
 //                           width it is drawn in
 //   probe rows              each list's row height
 //   probe textwidth H TEXT  the width of TEXT in the report's face at character height H
-//   probe dpi OLD NEW       tells the main window, now at OLD dpi, that it is on a screen of NEW dpi, as the
-//                           system does when it moves there, with the place and size it would suggest
+//   probe dpi OLD NEW [X Y] tells the main window, now at OLD dpi, that it is on a screen of NEW dpi, as the
+//                           system does when it moves there, with the size it would suggest at the window's
+//                           top left (or at X, Y); prints the suggested frame and each move or size the
+//                           frame took meanwhile (seen by a hook in the window's thread)
 //   probe launch N PROGRAM  starts PROGRAM with show command N and returns its exit code
 //   probe close             asks the main window to close, as its close button does
 //   probe wait-gone         waits until the main window has gone
@@ -29,6 +31,8 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "probehook.h"
 
 namespace {
 
@@ -84,8 +88,8 @@ std::wstring NameOf(HWND window) {
     static const UINT nameMessage = RegisterWindowMessageW(kNameMessage);
     HWND root = window ? GetAncestor(window, GA_ROOT) : nullptr;
     DWORD_PTR answer = 0;
-    if (!root || !SendMessageTimeoutW(root, nameMessage, reinterpret_cast<WPARAM>(window), 0, SMTO_ABORTIFHUNG,
-                                      2000, &answer))
+    if (!root || !SendMessageTimeoutW(root, nameMessage, reinterpret_cast<WPARAM>(window), 0,
+                                      SMTO_ABORTIFHUNG, 2000, &answer))
         return {};
     const auto atom = static_cast<ATOM>(answer);
     if (!atom) return {};
@@ -176,7 +180,8 @@ BOOL CALLBACK PrintChild(HWND window, LPARAM) {
                 Utf8(shownClass).c_str(), Utf8(NameOf(GetParent(window))).c_str(), rect.left, rect.top,
                 rect.right - rect.left, rect.bottom - rect.top, screen.left, screen.top,
                 IsWindowEnabled(window) ? "enabled" : "disabled",
-                IsWindowVisible(window) ? "visible" : "hidden", Escaped(text).c_str(), Utf8(previous).c_str());
+                IsWindowVisible(window) ? "visible" : "hidden", Escaped(text).c_str(),
+                Utf8(previous).c_str());
     return TRUE;
 }
 
@@ -277,11 +282,11 @@ constexpr int kItemTextIndent = 2;
 
 // The width of the item area of a closed owner-drawn list `width` x `height` pixels.
 int ListItemWidth(int width, int height) {
-    static HWND host = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                                       nullptr);
-    HWND list = CreateWindowExW(0, WC_COMBOBOXW, L"",
-                                WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 0,
-                                0, width, height, host, nullptr, nullptr, nullptr);
+    static HWND host =
+        CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    HWND list = CreateWindowExW(
+        0, WC_COMBOBOXW, L"", WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
+        0, 0, width, height, host, nullptr, nullptr, nullptr);
     SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(WindowFont()), FALSE);
     // The closed height as the program sets it: through the selection field's height.
     for (int field = height; field > 0; --field) {
@@ -324,8 +329,9 @@ int Fit() {
 
 // The width of `text` in Tahoma (Russian) of character height `height` pixels (negative).
 int ReportTextWidth(int height, const std::wstring& text) {
-    HFONT font = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
+    HFONT font =
+        CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
     HDC dc = GetDC(nullptr);
     HGDIOBJ old = SelectObject(dc, font);
     SIZE size{0, 0};
@@ -340,7 +346,8 @@ int ReportTextWidth(int height, const std::wstring& text) {
 BOOL CALLBACK PrintRows(HWND window, LPARAM) {
     const std::wstring name = NameOf(window);
     if (!name.empty() && ClassOf(window) == L"ComboBox")
-        std::printf("%s\t%ld\n", Utf8(name).c_str(), static_cast<long>(SendMessageW(window, CB_GETITEMHEIGHT, 0, 0)));
+        std::printf("%s\t%ld\n", Utf8(name).c_str(),
+                    static_cast<long>(SendMessageW(window, CB_GETITEMHEIGHT, 0, 0)));
     return TRUE;
 }
 
@@ -351,31 +358,86 @@ int Rows() {
     return 0;
 }
 
+// Every WM_WINDOWPOSCHANGED `window`'s procedure handles from now until the watch ends, recorded by
+// probehook.dll (beside the probe), which the system loads into the window's process.
+class FrameWatch {
+  public:
+    explicit FrameWatch(HWND window) {
+        mapping_ = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(FrameChanges),
+                                      kFrameChangesName);
+        if (mapping_)
+            changes_ = static_cast<FrameChanges*>(
+                MapViewOfFile(mapping_, FILE_MAP_WRITE, 0, 0, sizeof(FrameChanges)));
+        if (!changes_) return;
+        changes_->window = reinterpret_cast<std::uint64_t>(window);
+        changes_->count = 0;
+        wchar_t path[MAX_PATH] = {};
+        GetModuleFileNameW(nullptr, path, MAX_PATH);
+        std::wstring dll = path;
+        dll = dll.substr(0, dll.find_last_of(L"\\/") + 1) + L"probehook.dll";
+        HMODULE module = LoadLibraryW(dll.c_str());
+        auto* proc = module ? reinterpret_cast<HOOKPROC>(GetProcAddress(module, "WatchFrame")) : nullptr;
+        if (proc)
+            hook_ =
+                SetWindowsHookExW(WH_CALLWNDPROCRET, proc, module, GetWindowThreadProcessId(window, nullptr));
+    }
+    FrameWatch(const FrameWatch&) = delete;
+    FrameWatch& operator=(const FrameWatch&) = delete;
+    ~FrameWatch() {
+        if (hook_) UnhookWindowsHookEx(hook_);
+        if (changes_) UnmapViewOfFile(changes_);
+        if (mapping_) CloseHandle(mapping_);
+    }
+    bool Watching() const { return hook_ != nullptr; }
+    // The changes that moved or sized the frame, as "moved X,Y,W,H" lines.
+    void Print() const {
+        if (!changes_) return;
+        for (LONG i = 0; i < changes_->count; ++i) {
+            const WINDOWPOS& at = changes_->at[i];
+            if ((at.flags & SWP_NOMOVE) && (at.flags & SWP_NOSIZE)) continue;
+            std::printf("moved\t%d,%d,%d,%d\n", at.x, at.y, at.cx, at.cy);
+        }
+    }
+
+  private:
+    HANDLE mapping_ = nullptr;
+    FrameChanges* changes_ = nullptr;
+    HHOOK hook_ = nullptr;
+};
+
 // WM_DPICHANGED carries a pointer to the suggested rectangle: it is written into the window's process.
-int DpiChange(int old, int dpi) {
+int DpiChange(int old, int dpi, const POINT* at) {
     HWND main = MainWindow();
     if (!main) return 1;
-    // The client area scaled to the new dpi at the same top left, in a frame as thick as the window's now:
-    // Wine keeps the frame at the system's dpi whatever the window's.
+    // The client area scaled to the new dpi, in a frame as thick as the window's now: Wine keeps the frame
+    // at the system's dpi whatever the window's.
     RECT client, frame;
     GetClientRect(main, &client);
     GetWindowRect(main, &frame);
     const int frameWidth = (frame.right - frame.left) - client.right;
     const int frameHeight = (frame.bottom - frame.top) - client.bottom;
-    const RECT suggested{frame.left, frame.top, frame.left + MulDiv(client.right, dpi, old) + frameWidth,
-                         frame.top + MulDiv(client.bottom, dpi, old) + frameHeight};
+    const POINT topLeft = at ? *at : POINT{frame.left, frame.top};
+    const RECT suggested{topLeft.x, topLeft.y, topLeft.x + MulDiv(client.right, dpi, old) + frameWidth,
+                         topLeft.y + MulDiv(client.bottom, dpi, old) + frameHeight};
+    std::printf("suggested\t%ld,%ld,%ld,%ld\n", suggested.left, suggested.top,
+                suggested.right - suggested.left, suggested.bottom - suggested.top);
     DWORD processId = 0;
     GetWindowThreadProcessId(main, &processId);
     HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
     if (!process) return 1;
-    void* remote = VirtualAllocEx(process, nullptr, sizeof suggested, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    void* remote =
+        VirtualAllocEx(process, nullptr, sizeof suggested, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
     int status = 1;
-    if (remote && WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr)) {
+    FrameWatch watch(main);
+    if (!watch.Watching()) std::fprintf(stderr, "the frame cannot be watched\n");
+    if (watch.Watching() && remote &&
+        WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr)) {
         DWORD_PTR result = 0;
         if (SendMessageTimeoutW(main, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(remote),
                                 SMTO_ABORTIFHUNG, 10000, &result))
             status = 0;
     }
+    watch.Print();
     if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
     CloseHandle(process);
     return status;
@@ -442,16 +504,19 @@ int wmain(int argc, wchar_t** argv) {
         status = ReportTextWidth(_wtoi(argv[2]), argv[3]);
     else if (command == L"rows")
         status = Rows();
-    else if (command == L"dpi" && argc == 4)
-        status = DpiChange(_wtoi(argv[2]), _wtoi(argv[3]));
-    else if (command == L"launch" && argc == 4)
+    else if (command == L"dpi" && (argc == 4 || argc == 6)) {
+        const POINT at{argc == 6 ? _wtoi(argv[4]) : 0, argc == 6 ? _wtoi(argv[5]) : 0};
+        status = DpiChange(_wtoi(argv[2]), _wtoi(argv[3]), argc == 6 ? &at : nullptr);
+    } else if (command == L"launch" && argc == 4)
         status = Launch(_wtoi(argv[2]), argv[3]);
     else if (command == L"close")
         status = Close();
     else if (command == L"wait-gone")
         status = WaitGone();
     else
-        std::fprintf(stderr, "usage: probe tree|box|hint|focus|fit|rows|textwidth H TEXT|dpi OLD NEW|launch N PROGRAM|close|wait-gone\n");
+        std::fprintf(stderr,
+                     "usage: probe tree|box|hint|focus|fit|rows|textwidth H TEXT|dpi OLD NEW [X Y]|launch N "
+                     "PROGRAM|close|wait-gone\n");
     std::fflush(stdout);
     return status;
 }
