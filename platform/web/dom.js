@@ -85,7 +85,11 @@ mergeInto(LibraryManager.library, {
           el.appendChild(arrow);
         });
         node.input.addEventListener('input', function() { BC.event(id, 3); });
-        node.input.addEventListener('blur', function() { BC.event(id, 4); });
+        // Focus going to another tab or window is not leaving the field: a half-typed count stays until
+        // the user leaves it within the page, as on the desktop.
+        node.input.addEventListener('blur', function() {
+          if (document.hasFocus() && !document.hidden) BC.event(id, 4);
+        });
         node.input.addEventListener('keydown', function(e) {
           if (e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
           if (e.key === 'ArrowUp' || e.key === 'ArrowDown') {
