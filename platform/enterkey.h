@@ -26,4 +26,19 @@ constexpr EnterAction OnEnter(const EnterKey& key) {
     return key.defaultEnabled ? EnterAction::kPressDefault : EnterAction::kPassOn;
 }
 
+// Which of `focused` (the focused control as a push button, or null) and `byDefault` (the form's default
+// button, or null) Enter presses; null when it presses neither.
+template <class Button>
+Button* PressedByEnter(const EnterKey& key, Button* focused, Button* byDefault) {
+    switch (OnEnter(key)) {
+        case EnterAction::kPressFocused:
+            return focused;
+        case EnterAction::kPressDefault:
+            return byDefault;
+        case EnterAction::kPassOn:
+            break;
+    }
+    return nullptr;
+}
+
 }  // namespace platform

@@ -3,7 +3,7 @@
 
 Each run is {first, last, delta, stride}: every stride-th code point from first to last lowers to itself
 plus delta. Run it with the Python whose Unicode version the table should follow, and paste its output
-over the table.
+over the table (clang-format then packs the rows).
 """
 import unicodedata
 

@@ -37,11 +37,12 @@ void TForm::keyPressEvent(QKeyEvent* event) {
     QPushButton* defaultButton = nullptr;
     for (QPushButton* button : findChildren<QPushButton*>())
         if (button->isDefault()) defaultButton = button;
-    const auto action = OnEnter({(event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier, keepsEnter,
-                                 focusedButton != nullptr, defaultButton && defaultButton->isEnabled()});
-    if (action == EnterAction::kPassOn) return QWidget::keyPressEvent(event);
+    const EnterKey key{(event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier, keepsEnter,
+                       focusedButton != nullptr, defaultButton && defaultButton->isEnabled()};
+    QPushButton* pressed = PressedByEnter(key, focusedButton, defaultButton);
+    if (!pressed) return QWidget::keyPressEvent(event);
     event->accept();
-    (action == EnterAction::kPressFocused ? focusedButton : defaultButton)->click();
+    pressed->click();
 }
 
 }  // namespace platform

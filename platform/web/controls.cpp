@@ -216,18 +216,11 @@ TButton* DefaultButtonIn(const TWinControl& parent) {
 bool TForm::PressEnter(TControl* focused, bool modified) {
     auto* button = dynamic_cast<TButton*>(focused);
     TButton* byDefault = DefaultButtonIn(*this);
-    switch (OnEnter(
-        {modified, focused && focused->KeepsEnter(), button != nullptr, byDefault && byDefault->Enabled()})) {
-        case EnterAction::kPressFocused:
-            button->Click();
-            return true;
-        case EnterAction::kPressDefault:
-            byDefault->Click();
-            return true;
-        case EnterAction::kPassOn:
-            break;
-    }
-    return false;
+    const EnterKey key{modified, focused && focused->KeepsEnter(), button != nullptr,
+                       byDefault && byDefault->Enabled()};
+    TButton* pressed = PressedByEnter(key, button, byDefault);
+    if (pressed) pressed->Click();
+    return pressed != nullptr;
 }
 
 // ---- TScrollBox

@@ -161,18 +161,11 @@ bool TForm::PreTranslate(const MSG& message) {
     if (message.wParam != VK_RETURN) return false;
     TControl* focused = FocusedControl();
     auto* button = dynamic_cast<TButton*>(focused);
-    switch (OnEnter({control || alt || GetKeyState(VK_SHIFT) < 0, focused && focused->KeepsEnter(),
-                     button != nullptr, defaultButton_ && defaultButton_->Enabled()})) {
-        case EnterAction::kPressFocused:
-            button->Click();
-            return true;
-        case EnterAction::kPressDefault:
-            defaultButton_->Click();
-            return true;
-        case EnterAction::kPassOn:
-            break;
-    }
-    return false;
+    const EnterKey key{control || alt || GetKeyState(VK_SHIFT) < 0, focused && focused->KeepsEnter(),
+                       button != nullptr, defaultButton_ && defaultButton_->Enabled()};
+    TButton* pressed = PressedByEnter(key, button, defaultButton_);
+    if (pressed) pressed->Click();
+    return pressed != nullptr;
 }
 
 LRESULT TForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

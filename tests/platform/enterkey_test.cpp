@@ -36,4 +36,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ctrl_enter_on_button", {true, false, true, true}, EnterAction::kPassOn}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+// The button the rule names, of the two the backend offers.
+TEST(PressedByEnter, NamesTheButtonTheRulePresses) {
+    int focused = 0, byDefault = 0;  // stand-ins for the two buttons
+    EXPECT_EQ(platform::PressedByEnter({false, false, true, true}, &focused, &byDefault), &focused);
+    EXPECT_EQ(platform::PressedByEnter({false, false, false, true}, static_cast<int*>(nullptr), &byDefault),
+              &byDefault);
+    EXPECT_EQ(platform::PressedByEnter({false, true, false, true}, static_cast<int*>(nullptr), &byDefault),
+              nullptr);
+}
+
 }  // namespace
