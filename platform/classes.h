@@ -20,9 +20,11 @@ class TObject {
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
-// Where a control sits in its parent. alTop stacks controls from the top of the parent in creation
-// order at the parent's full inner width and their own height; alLeft takes the parent's full inner
-// height at the control's own width from the left; alClient fills what is left. alNone: SetBounds.
+// Where a control sits in its parent, inside the parent's padding, kind by kind and each kind in
+// creation order: first the alTop controls, stacked from the top at the parent's full inner width and
+// their own height; then the alLeft ones, side by side from the left at their own width and the height
+// below the stack; then alClient fills what is left, below the stack in a scroll box too. The rule is
+// platform/align.h's. alNone: SetBounds.
 enum class TAlign { alNone, alTop, alLeft, alClient };
 
 enum class TCursor { crDefault, crHandPoint };

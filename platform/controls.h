@@ -72,8 +72,9 @@ concept Changing = requires(T& c) {
 };
 
 // The window. Its own events: OnCreate, fired by Application->CreateForm after the constructor.
-// The default button (TButton::SetDefault) is pressed by Enter unless the focused control keeps Enter
-// for itself: a count field and the rich edit do. SetTabChain gives the order Tab walks, over all
+// Enter presses the default button (TButton::SetDefault) unless the focused control keeps Enter for
+// itself, as a count field and the rich edit do; a focused button is pressed itself, and Enter with a
+// modifier presses nothing (platform/enterkey.h). SetTabChain gives the order Tab walks, over all
 // containers; disabled controls are passed over. SetPosition is the designed place on the screen
 // (poDesigned); SetClientSize the size of the client area.
 template <class T>
@@ -189,8 +190,9 @@ concept CSpinEdit = Control<T> && Texted<T> && Changing<T> && requires(T& c, int
 // main form at its designed place (or as the start-up show command says) and runs the message loop
 // until it is closed. HandleException shows the error with ShowException unless it is an EAbort;
 // anything not an Exception shows an empty text. ShowException: ErrorBox(Title(), ErrorBoxText(..)).
-// Title(): the executable's file name without folder and everything from its first "."; every
-// character after the first in lower case. ExeName(): the executable's full path. HintPause: ms
+// Title(): the executable's path through TitleFromExeName (platform/title.h): the file name without
+// folder and everything from its first "."; every character after the first in lower case.
+// ExeName(): the executable's full path. HintPause: ms
 // before a hint shows; HintHidePause: ms a hint stays shown. MainFormOnTaskBar: kept for start-up.
 template <class T>
 concept ApplicationObject = std::constructible_from<T, int&, char**> &&

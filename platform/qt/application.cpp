@@ -1,7 +1,6 @@
 // The application object: start-up steps, hint timing made real on Qt, and the error box.
 #include "platform/qt/application.h"
 
-#include <QFileInfo>
 #include <QHelpEvent>
 #include <QIcon>
 #include <QMessageBox>
@@ -15,6 +14,7 @@
 #include "platform/currenterror.h"
 #include "platform/placement.h"
 #include "platform/qt/slotguard.h"
+#include "platform/title.h"
 
 namespace platform {
 
@@ -69,14 +69,6 @@ void PlaceOnScreen(QWidget* form) {
 
 }  // namespace
 
-QString TitleFromExeName(const QString& path) {
-    QString name = QFileInfo(path).fileName();
-    const qsizetype dot = name.indexOf(u'.');
-    if (dot >= 0) name.truncate(dot);
-    if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
-    return name;
-}
-
 TApplication::TApplication(int&, char** argv) : QApplication(qtArgc, ProgramNameOnly(argv)) {
     Application = this;
     setStyle(new HintStyle);
@@ -125,7 +117,7 @@ void ErrorBox(const std::string& caption, const std::string& text) {
     box.exec();
 }
 
-std::string TApplication::Title() const { return TitleFromExeName(applicationFilePath()).toStdString(); }
+std::string TApplication::Title() const { return TitleFromExeName(applicationFilePath().toStdString()); }
 
 std::string TApplication::ExeName() const { return applicationFilePath().toStdString(); }
 

@@ -5,17 +5,13 @@
 #include <QApplication>
 #include <QString>
 #include <exception>
-#include <new>
 #include <string>
 
+#include "platform/createform.h"
 #include "platform/exception.h"
 #include "platform/qt/form.h"
 
 namespace platform {
-
-// The executable's file name without its folder and without everything from its first "." on, every
-// character after the first in lower case.
-QString TitleFromExeName(const QString& path);
 
 class TApplication : public QApplication {
     Q_OBJECT
@@ -66,17 +62,7 @@ extern TApplication* Application;
 
 template <class Form>
 void TApplication::CreateForm(Form*& reference) {
-    // Storage first, so that code run by the constructor finds the form through the reference.
-    void* storage = ::operator new(sizeof(Form));
-    reference = static_cast<Form*>(storage);
-    try {
-        ::new (storage) Form(nullptr);
-    } catch (...) {
-        reference = nullptr;
-        ::operator delete(storage);
-        throw;
-    }
-    FormCreated(reference);
+    FormCreated(ConstructForm(reference));  // the main form is deleted with the application object
 }
 
 }  // namespace platform

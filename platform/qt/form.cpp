@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "platform/enterkey.h"
 #include "platform/qt/cspinedit.h"
 #include "platform/qt/stdctrls.h"
 
@@ -27,23 +28,21 @@ void TForm::SetTabChain(const std::vector<TControl*>& chain) {
 }
 
 void TForm::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        QWidget* focus = focusWidget();
-        // The report takes Enter as a multi-line control does; a count field's editor keeps it too.
-        const bool keepsEnter =
-            focus && (dynamic_cast<TRichEdit*>(focus) || qobject_cast<TCSpinEdit*>(focus) ||
-                      qobject_cast<TCSpinEdit*>(focus->parentWidget()));
-        if (!keepsEnter) {
-            for (QPushButton* button : findChildren<QPushButton*>()) {
-                if (!button->isDefault() || !button->isEnabled()) continue;
-                event->accept();
-                button->click();
-                return;
-            }
-        }
-    }
-    QWidget::keyPressEvent(event);
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return QWidget::keyPressEvent(event);
+    QWidget* focus = focusWidget();
+    // The report takes Enter as a multi-line control does; a count field's editor keeps it too.
+    const bool keepsEnter = focus && (dynamic_cast<TRichEdit*>(focus) || qobject_cast<TCSpinEdit*>(focus) ||
+                                      qobject_cast<TCSpinEdit*>(focus->parentWidget()));
+    auto* focusedButton = qobject_cast<QPushButton*>(focus);
+    QPushButton* defaultButton = nullptr;
+    for (QPushButton* button : findChildren<QPushButton*>())
+        if (button->isDefault()) defaultButton = button;
+    const EnterKey key{(event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier, keepsEnter,
+                       focusedButton != nullptr, defaultButton && defaultButton->isEnabled()};
+    QPushButton* pressed = PressedByEnter(key, focusedButton, defaultButton);
+    if (!pressed) return QWidget::keyPressEvent(event);
+    event->accept();
+    pressed->click();
 }
 
 }  // namespace platform

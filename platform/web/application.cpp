@@ -7,6 +7,7 @@
 
 #include "platform/controls.h"
 #include "platform/currenterror.h"
+#include "platform/title.h"
 
 extern "C" {
 void bc_show_form(int id, int hintPause, int hintHidePause);
@@ -50,13 +51,7 @@ void TApplication::HandleException(std::exception_ptr error) {
 void TApplication::ShowException(const Exception& error) { ErrorBox(Title(), ErrorBoxText(error.Message)); }
 
 // The page's file name stands for the executable's: "blockcalc.html" gives "blockcalc".
-std::string TApplication::Title() const {
-    std::string name = PendingText(bc_page_name());
-    if (const auto dot = name.find('.'); dot != std::string::npos) name.resize(dot);
-    for (std::size_t i = 1; i < name.size(); ++i)
-        if (name[i] >= 'A' && name[i] <= 'Z') name[i] = static_cast<char>(name[i] - 'A' + 'a');
-    return name;
-}
+std::string TApplication::Title() const { return TitleFromExeName(PendingText(bc_page_name())); }
 
 std::string TApplication::ExeName() const { return PendingText(bc_page_address()); }
 

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/align.h"
 #include "platform/countfield.h"
+#include "platform/enterkey.h"
 
 extern "C" {
 int bc_make(int kind, int parent);
@@ -164,27 +166,15 @@ void TWinControl::SetPadding(int left, int top, int right, int bottom) {
 void TWinControl::Realign() { ArrangeChildren(InnerWidth(), height_ - padding_[1] - padding_[3]); }
 
 int TWinControl::ArrangeChildren(int innerWidth, int innerHeight) {
-    int top = padding_[1];
-    int left = padding_[0];
-    int right = padding_[0] + innerWidth;
-    for (TControl* child : children_) {
-        if (child->align_ == TAlign::alTop) {
-            child->PlaceAligned(padding_[0], top, innerWidth, child->height_);
-            top += child->height_;
-        }
+    std::vector<AlignedChild> aligned;
+    for (const TControl* child : children_) aligned.push_back({child->align_, child->width_, child->height_});
+    const Alignment alignment = AlignChildren({padding_[0], padding_[1], innerWidth, innerHeight}, aligned);
+    // Placing a container realigns its own children, never this one's: the list stays as it is.
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        if (const auto& place = alignment.places[i])
+            children_[i]->PlaceAligned(place->left, place->top, place->width, place->height);
     }
-    const int bottom = padding_[1] + innerHeight;
-    for (TControl* child : children_) {
-        if (child->align_ == TAlign::alLeft) {
-            child->PlaceAligned(left, top, child->width_, std::max(0, bottom - top));
-            left += child->width_;
-        }
-    }
-    for (TControl* child : children_) {
-        if (child->align_ == TAlign::alClient)
-            child->PlaceAligned(left, top, std::max(0, right - left), std::max(0, bottom - top));
-    }
-    return top;
+    return alignment.stackBottom;
 }
 
 // ---- TForm
@@ -210,6 +200,29 @@ void TForm::SetTabChain(std::vector<TControl*> chain) {
     for (TControl* control : chain) bc_set_tab_index(control->Id(), index++);
 }
 
+namespace {
+
+TButton* DefaultButtonIn(const TWinControl& parent) {
+    for (TControl* child : parent.Controls()) {
+        if (auto* button = dynamic_cast<TButton*>(child); button && button->Default()) return button;
+        if (auto* container = dynamic_cast<TWinControl*>(child))
+            if (TButton* found = DefaultButtonIn(*container)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool TForm::PressEnter(TControl* focused, bool modified) {
+    auto* button = dynamic_cast<TButton*>(focused);
+    TButton* byDefault = DefaultButtonIn(*this);
+    const EnterKey key{modified, focused && focused->KeepsEnter(), button != nullptr,
+                       byDefault && byDefault->Enabled()};
+    TButton* pressed = PressedByEnter(key, button, byDefault);
+    if (pressed) pressed->Click();
+    return pressed != nullptr;
+}
+
 // ---- TScrollBox
 
 TScrollBox::TScrollBox(TWinControl* parent) : TWinControl(parent, NodeKind::ScrollBox) {}
@@ -225,9 +238,10 @@ int TScrollBox::InnerWidth() const {
 // width; so the height goes first, then the children are laid out at the width that is left.
 void TScrollBox::Realign() {
     const int innerHeight = height_ - padding_[1] - padding_[3];
-    int stack = padding_[1];
-    for (TControl* child : Controls())
-        if (child->Align() == TAlign::alTop) stack += child->Height();
+    std::vector<AlignedChild> aligned;
+    for (const TControl* child : Controls())
+        aligned.push_back({child->Align(), child->Width(), child->Height()});
+    const int stack = AlignChildren({padding_[0], padding_[1], 0, innerHeight}, aligned).stackBottom;
     bc_set_content_height(id_, std::max(stack + padding_[3], 0));
     const int top = ArrangeChildren(InnerWidth(), innerHeight);
     bc_set_content_height(id_, top + padding_[3]);
@@ -397,4 +411,11 @@ void TCSpinEdit::Handle(NodeEvent event) {
 extern "C" EMSCRIPTEN_KEEPALIVE void bc_event(int id, int code) {
     if (platform::TControl* control = platform::TControl::FromId(id))
         control->Handle(static_cast<platform::NodeEvent>(code));
+}
+
+// Enter in the form `form` with the control `focused` (-1: none of the page's) focused: 1 when the key
+// pressed a button.
+extern "C" EMSCRIPTEN_KEEPALIVE int bc_enter(int form, int focused, int modified) {
+    auto* target = dynamic_cast<platform::TForm*>(platform::TControl::FromId(form));
+    return target && target->PressEnter(platform::TControl::FromId(focused), modified != 0);
 }

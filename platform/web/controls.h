@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/createform.h"
 #include "platform/exception.h"
 
 namespace platform {
@@ -54,6 +55,8 @@ class TControl : public TObject {
 
     // An event the page reported for this control.
     virtual void Handle(NodeEvent event) { (void)event; }
+    // Enter is this control's own key while it has the focus, not the default button's.
+    virtual bool KeepsEnter() const { return false; }
     // The control with page id `id`, or null.
     static TControl* FromId(int id);
 
@@ -78,9 +81,7 @@ class TControl : public TObject {
     friend class TWinControl;
 };
 
-// A parent for controls. It owns its children and lays out the aligned ones: alTop stacked from the
-// top in creation order at the full inner width, alLeft at full inner height from the left, alClient
-// filling what is left.
+// A parent for controls. It owns its children and lays out the aligned ones (platform/align.h).
 class TWinControl : public TControl {
   public:
     ~TWinControl() override;
@@ -115,6 +116,9 @@ class TForm : public TWinControl {
     }  // the page has no screen place: the window sits at the page's top left
     void SetColor(TColor color) { (void)color; }  // the page's style paints the button face
     void SetTabChain(std::vector<TControl*> chain);
+    // Enter pressed in the page with `focused` (or nothing of the form) focused; true when it pressed a
+    // button, and the page must then drop the key.
+    bool PressEnter(TControl* focused, bool modified);
 
     TNotifyEvent OnCreate;
 
@@ -228,6 +232,7 @@ class TButton : public TControl {
 class TRichEdit : public TControl {
   public:
     explicit TRichEdit(TWinControl* parent);
+    bool KeepsEnter() const override { return true; }
     void Clear();
     void AddLine(const std::string& line);
     std::vector<std::string> Lines() const { return lines_; }
@@ -243,6 +248,7 @@ class TRichEdit : public TControl {
 class TCSpinEdit : public TControl {
   public:
     explicit TCSpinEdit(TWinControl* parent);
+    bool KeepsEnter() const override { return true; }
     std::string Text() const { return ReadText(); }
     void SetText(const std::string& text);
     void SetMinValue(int value) { minValue_ = value; }
@@ -293,17 +299,7 @@ class TApplication {
 
 template <class Form>
 void TApplication::CreateForm(Form*& reference) {
-    // Storage first, so that code run by the constructor finds the form through the reference.
-    void* storage = ::operator new(sizeof(Form));
-    reference = static_cast<Form*>(storage);
-    try {
-        ::new (storage) Form(nullptr);
-    } catch (...) {
-        reference = nullptr;
-        ::operator delete(storage);
-        throw;
-    }
-    forms_.emplace_back(reference);
+    forms_.emplace_back(ConstructForm(reference));
     FormCreated(reference);
 }
 

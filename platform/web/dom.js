@@ -26,7 +26,7 @@ mergeInto(LibraryManager.library, {
       if (name === 'form') {
         el.id = 'form';
         el.style.visibility = 'hidden';  // until Run shows it
-        el.addEventListener('keydown', function(e) { BC.formKey(e); });
+        el.addEventListener('keydown', function(e) { BC.formKey(e, id); });
         (document.getElementById('page') || document.body).appendChild(el);
       } else if (name === 'scrollbox') {
         node.content = document.createElement('div');
@@ -63,7 +63,6 @@ mergeInto(LibraryManager.library, {
         el.addEventListener('click', function() { BC.event(id, 1); });
       } else if (name === 'report') {
         el.tabIndex = 0;
-        el.dataset.keepsEnter = '1';
         for (var up = BC.nodes[parent]; up; up = BC.nodes[up.parent]) {
           up.el.classList.add('bc-print-path');
           up.content.classList.add('bc-print-path');
@@ -73,7 +72,6 @@ mergeInto(LibraryManager.library, {
         node.input.type = 'text';
         node.input.spellcheck = false;
         node.input.autocomplete = 'off';
-        node.input.dataset.keepsEnter = '1';
         el.appendChild(node.input);
         ['up', 'down'].forEach(function(way) {
           var arrow = document.createElement('div');
@@ -87,7 +85,11 @@ mergeInto(LibraryManager.library, {
           el.appendChild(arrow);
         });
         node.input.addEventListener('input', function() { BC.event(id, 3); });
-        node.input.addEventListener('blur', function() { BC.event(id, 4); });
+        // Focus going to another tab or window is not leaving the field: a half-typed count stays until
+        // the user leaves it within the page, as on the desktop.
+        node.input.addEventListener('blur', function() {
+          if (document.hasFocus() && !document.hidden) BC.event(id, 4);
+        });
         node.input.addEventListener('keydown', function(e) {
           if (e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
           if (e.key === 'ArrowUp' || e.key === 'ArrowDown') {
@@ -101,17 +103,15 @@ mergeInto(LibraryManager.library, {
       node.el.dataset.bcId = id;
       return id;
     },
-    // Enter presses the default button unless the focused control keeps it; a button takes it itself.
-    formKey: function(e) {
-      if (e.key !== 'Enter' || e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
-      var focus = document.activeElement;
-      if (focus && (focus.dataset.keepsEnter || focus.tagName === 'BUTTON')) {
-        if (focus.dataset.keepsEnter) e.preventDefault();
-        return;
-      }
-      e.preventDefault();  // the keypress that would follow must not reach a dialog opened meanwhile
-      var button = document.querySelector('#form button[data-default]');
-      if (button && !button.disabled) BC.event(Number(button.dataset.bcId), 1);
+    // What Enter presses is C++'s to say, from the control that has the focus.
+    formKey: function(e, form) {
+      if (e.key !== 'Enter') return;
+      var focused = -1;
+      for (var el = document.activeElement; el && el.dataset; el = el.parentElement)
+        if (el.dataset.bcId !== undefined) { focused = Number(el.dataset.bcId); break; }
+      var modified = e.altKey || e.ctrlKey || e.metaKey || e.shiftKey;
+      // When it pressed a button, the keypress that would follow must not reach a dialog opened meanwhile.
+      if (Module['_bc_enter'](form, focused, modified ? 1 : 0)) e.preventDefault();
     },
     hideHint: function() {
       clearTimeout(BC.hintTimer);

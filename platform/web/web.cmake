@@ -16,5 +16,5 @@ function(blockcalc_add_backend_resources target)
   target_link_options(${target} PRIVATE "--shell-file=${web}/page.html" -sSINGLE_FILE=1
                       -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0
                       -sMINIFY_HTML=0  # Debian's emscripten 3.1.6 fails calling its HTML minifier
-                      "-sEXPORTED_FUNCTIONS=_main,_bc_event")
+                      "-sEXPORTED_FUNCTIONS=_main,_bc_event,_bc_enter")
 endfunction()

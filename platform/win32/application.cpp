@@ -7,6 +7,7 @@
 // clang-format on
 
 #include "platform/controls.h"
+#include "platform/title.h"
 #include "platform/win32/winutil.h"
 
 namespace platform {
@@ -59,7 +60,7 @@ void TApplication::HandleException(std::exception_ptr error) {
 
 void TApplication::ShowException(const Exception& error) { ErrorBox(Title(), ErrorBoxText(error.Message)); }
 
-std::string TApplication::Title() const { return win32::Utf8(win32::TitleFromExeName(win32::ExePath())); }
+std::string TApplication::Title() const { return TitleFromExeName(win32::Utf8(win32::ExePath())); }
 
 std::string TApplication::ExeName() const { return win32::Utf8(win32::ExePath()); }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/createform.h"
 #include "platform/exception.h"
 #include "platform/wheel.h"
 
@@ -155,7 +156,7 @@ class TWinControl : public TControl {
     ~TWinControl() override;
     const std::vector<TControl*>& Controls() const { return children_; }
     void SetPadding(int left, int top, int right, int bottom);
-    // Places the aligned children again: alTop stacked from the top in creation order, alLeft, then alClient.
+    // Places the aligned children again (platform/align.h).
     virtual void Realign();
     virtual int ScrollOffset() const { return 0; }
 
@@ -170,6 +171,8 @@ class TWinControl : public TControl {
     void Relayout() override;
     // The client area in designed units.
     RECT DesignedClient() const;
+    // Places the aligned children inside `inner` (designed units); returns the bottom of the alTop stack.
+    int ArrangeChildren(const RECT& inner);
     void MakeWindows() override;
     // The aligned children laid out again, in this container and every one inside it.
     void RealignAll();
@@ -500,17 +503,7 @@ class TApplication {
 
 template <class Form>
 void TApplication::CreateForm(Form*& reference) {
-    // Storage first, so that code run by the constructor finds the form through the reference.
-    void* storage = ::operator new(sizeof(Form));
-    reference = static_cast<Form*>(storage);
-    try {
-        ::new (storage) Form(nullptr);
-    } catch (...) {
-        reference = nullptr;
-        ::operator delete(storage);
-        throw;
-    }
-    forms_.emplace_back(reference);
+    forms_.emplace_back(ConstructForm(reference));
     FormCreated(reference);
 }
 

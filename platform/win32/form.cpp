@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/controls.h"
+#include "platform/enterkey.h"
 #include "platform/placement.h"
 #include "platform/wheel.h"
 #include "platform/win32/winutil.h"
@@ -154,25 +155,19 @@ bool TForm::PreTranslate(const MSG& message) {
     if (message.message != WM_KEYDOWN) return false;
     if (message.hwnd != hwnd_ && !IsChild(hwnd_, message.hwnd)) return false;
     const bool control = GetKeyState(VK_CONTROL) < 0, alt = GetKeyState(VK_MENU) < 0;
-    if (control || alt) return false;
     if (message.wParam == VK_TAB) {
+        if (control || alt) return false;
         FocusNext(GetKeyState(VK_SHIFT) < 0);
         return true;
     }
-    if (message.wParam == VK_RETURN) {
-        TControl* focused = FocusedControl();
-        if (focused && focused->KeepsEnter()) return false;
-        // A focused push button is pressed itself, as in a dialog.
-        if (auto* button = dynamic_cast<TButton*>(focused)) {
-            button->Click();
-            return true;
-        }
-        if (defaultButton_ && defaultButton_->Enabled()) {
-            defaultButton_->Click();
-            return true;
-        }
-    }
-    return false;
+    if (message.wParam != VK_RETURN) return false;
+    TControl* focused = FocusedControl();
+    auto* button = dynamic_cast<TButton*>(focused);
+    const EnterKey key{control || alt || GetKeyState(VK_SHIFT) < 0, focused && focused->KeepsEnter(),
+                       button != nullptr, defaultButton_ && defaultButton_->Enabled()};
+    TButton* pressed = PressedByEnter(key, button, defaultButton_);
+    if (pressed) pressed->Click();
+    return pressed != nullptr;
 }
 
 LRESULT TForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -243,21 +238,9 @@ void TScrollBox::Realign() {
     for (int pass = 0; pass < 2; ++pass) {
         // The bands' bounds and the scrolling are in designed units.
         const RECT client = DesignedClient();
-        int top = padding_.top;
-        for (TControl* child : Controls()) {
-            if (child->Align() != TAlign::alTop) continue;
-            child->SetBounds(padding_.left, top, client.right - padding_.left - padding_.right,
-                             child->Height());
-            top += child->Height();
-        }
-        range_ = top + padding_.bottom;
-        for (TControl* child : Controls()) {
-            if (child->Align() == TAlign::alClient)
-                child->SetBounds(
-                    padding_.left, padding_.top,
-                    std::max(0, static_cast<int>(client.right - padding_.left - padding_.right)),
-                    std::max(0, static_cast<int>(client.bottom - padding_.top - padding_.bottom)));
-        }
+        range_ = ArrangeChildren({padding_.left, padding_.top, client.right - padding_.right,
+                                  client.bottom - padding_.bottom}) +
+                 padding_.bottom;
         // The scroll bar follows once the form is placed.
         if (win32::Building()) break;
         const int page = client.bottom;

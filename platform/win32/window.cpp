@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <vector>
 
+#include "platform/align.h"
 #include "platform/controls.h"
 #include "platform/currenterror.h"
 #include "platform/win32/winutil.h"
@@ -335,28 +337,23 @@ void TWinControl::Realign() {
     if (aligning_ || (!hwnd_ && !win32::Building())) return;
     aligning_ = true;
     const RECT client = DesignedClient();
-    RECT free{client.left + padding_.left, client.top + padding_.top, client.right - padding_.right,
-              client.bottom - padding_.bottom};
-    for (TControl* child : children_) {
-        switch (child->align_) {
-            case TAlign::alTop:
-                child->SetBounds(free.left, free.top, free.right - free.left, child->height_);
-                free.top += child->height_;
-                break;
-            case TAlign::alLeft:
-                child->SetBounds(free.left, free.top, child->width_, free.bottom - free.top);
-                free.left += child->width_;
-                break;
-            default:
-                break;
-        }
-    }
-    for (TControl* child : children_) {
-        if (child->align_ == TAlign::alClient)
-            child->SetBounds(free.left, free.top, std::max(0L, free.right - free.left),
-                             std::max(0L, free.bottom - free.top));
-    }
+    ArrangeChildren({client.left + padding_.left, client.top + padding_.top, client.right - padding_.right,
+                     client.bottom - padding_.bottom});
     aligning_ = false;
+}
+
+int TWinControl::ArrangeChildren(const RECT& inner) {
+    std::vector<AlignedChild> aligned;
+    for (const TControl* child : children_) aligned.push_back({child->align_, child->width_, child->height_});
+    const Alignment alignment = AlignChildren(
+        {static_cast<int>(inner.left), static_cast<int>(inner.top),
+         static_cast<int>(inner.right - inner.left), static_cast<int>(inner.bottom - inner.top)},
+        aligned);
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        if (const auto& place = alignment.places[i])
+            children_[i]->SetBounds(place->left, place->top, place->width, place->height);
+    }
+    return alignment.stackBottom;
 }
 
 TPanel::TPanel(TWinControl* parent) : TWinControl(parent) {

@@ -105,15 +105,6 @@ SIZE TextExtent(HFONT font, std::wstring_view text) {
     return size;
 }
 
-std::wstring TitleFromExeName(std::wstring_view path) {
-    const std::size_t slash = path.find_last_of(L"\\/");
-    std::wstring name(slash == std::wstring_view::npos ? path : path.substr(slash + 1));
-    const std::size_t dot = name.find(L'.');
-    if (dot != std::wstring::npos) name.resize(dot);
-    if (name.size() > 1) CharLowerBuffW(name.data() + 1, static_cast<DWORD>(name.size() - 1));
-    return name;
-}
-
 std::wstring ExePath() {
     std::vector<wchar_t> path(MAX_PATH);
     while (true) {

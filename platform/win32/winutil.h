@@ -1,4 +1,4 @@
-// Small Win32 helpers kept out of the control classes: UTF-8/UTF-16 texts, fonts, the title rule.
+// Small Win32 helpers kept out of the control classes: UTF-8/UTF-16 texts, fonts, the executable's path.
 #pragma once
 
 #include <windows.h>
@@ -22,8 +22,9 @@ void SetDpi(int dpi);
 int Scaled(int designed);
 int Unscaled(int pixels);
 
-// While the main form is built, its controls' windows are not yet made (each control holds its settings
-// until then): when the form is complete each window is made once, at its final place.
+// While the main form is built only its own window exists: each control keeps its settings in its create
+// args until the form is complete, and then its window is made once, at its final place
+// (TForm::FinishBuild), instead of being moved again at every setting and child.
 bool Building();
 void SetBuilding(bool building);
 
@@ -43,10 +44,7 @@ HFONT FormFont();  // Tahoma -11 at the current dpi, the form's font until it is
 // Width and height of `text` drawn in `font` on the screen.
 SIZE TextExtent(HFONT font, std::wstring_view text);
 
-// The executable's file name without its folder and without everything from its first "." on, every
-// character after the first in lower case.
-std::wstring TitleFromExeName(std::wstring_view path);
-
+// The executable's full path.
 std::wstring ExePath();
 
 // A function of a system library loaded on first use, or null. The shell and the spooler pull in many

@@ -156,29 +156,6 @@ class StartupTest : public uitest::FormTest {
         QCOMPARE(seen[0].text, QStringLiteral("event failed."));
     }
 
-    void title_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "/usr/bin/blockcalc"
-                               << "blockcalc";
-        QTest::newRow("extension") << "/opt/BlockCalc.exe"
-                                   << "Blockcalc";
-        QTest::newRow("two dots") << "/x/My.Calc.v2"
-                                  << "My";
-        QTest::newRow("Cyrillic") << "/x/РАСЧЕТ.bin"
-                                  << "Расчет";
-        QTest::newRow("one letter") << "/x/Q"
-                                    << "Q";
-        QTest::newRow("leading dot") << "/x/.hidden"
-                                     << "";
-    }
-
-    void title() {
-        QFETCH(QString, path);
-        QFETCH(QString, title);
-        QCOMPARE(platform::TitleFromExeName(path), title);
-    }
-
     void icon() {
         platform::Application->Initialize();
         const QIcon icon = QApplication::windowIcon();

@@ -4,129 +4,66 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
-#include <functional>
 
 #include "platform/qt/label.h"
 #include "tests/ui/formfixture.h"
 
 namespace {
 
+// One row of tests/ui/layout_expected.tsv, the layout table the Wine and web tests read too.
 struct Control {
-    const char* name;
-    std::function<QWidget*(TFormCalc*)> member;
-    const char* kind;
-    const char* inside;
+    QString name, kind, inside;
     QRect geometry;  // width and height -1: sized to its text
-    const char* text;
-    const char* buddy;  // the field a caption label points at
+    bool enabled;
+    QString text;
+    QString buddy;  // the field a caption label points at
 };
 
-#define C(name) #name, [](TFormCalc * f) -> QWidget* { return f->name; }
-
-// clang-format off
-const Control kControls[] = {
-    {C(ScrollBox1), "QScrollArea", "FormCalc", {0, 0, 389, 567}, "", ""},
-    {C(GroupBox1), "QGroupBox", "ScrollBox1", {5, 5, 379, 125}, "Периметр ограждающих конструкций", ""},
-    {C(GroupBox6), "QGroupBox", "ScrollBox1", {5, 130, 379, 265}, "Блок", ""},
-    {C(GroupBox_Front), "QGroupBox", "ScrollBox1", {5, 395, 379, 42}, "Фронтоны", ""},
-    {C(GroupBox_Window), "QGroupBox", "ScrollBox1", {5, 437, 379, 42}, "Оконные проемы", ""},
-    {C(GroupBox_Door), "QGroupBox", "ScrollBox1", {5, 479, 379, 42}, "Дверные проемы", ""},
-    {C(Panel1), "QFrame", "ScrollBox1", {5, 521, 379, 37}, "", ""},
-    {C(Label2), "platform::TLabel", "GroupBox1", {18, 18, -1, -1}, "Длина строения", "Edit_b"},
-    {C(Edit_b), "QLineEdit", "GroupBox1", {200, 15, 102, 21}, "7", ""},
-    {C(Label1), "platform::TLabel", "GroupBox1", {308, 18, 48, 13}, "м", ""},
-    {C(Label3), "platform::TLabel", "GroupBox1", {18, 45, -1, -1}, "Ширина строения", "Edit_a"},
-    {C(Edit_a), "QLineEdit", "GroupBox1", {200, 42, 102, 21}, "8", ""},
-    {C(Label5), "platform::TLabel", "GroupBox1", {308, 45, 48, 13}, "м", ""},
-    {C(Label4), "platform::TLabel", "GroupBox1", {18, 72, -1, -1}, "Высота конструкции по углам", "Edit_h"},
-    {C(Edit_h), "QLineEdit", "GroupBox1", {200, 69, 102, 21}, "3", ""},
-    {C(Label7), "platform::TLabel", "GroupBox1", {308, 72, 48, 13}, "м", ""},
-    {C(CheckBox_S), "QCheckBox", "GroupBox1", {18, 99, 176, 17}, "Ввести общую площадь", ""},
-    {C(Edit_S), "QLineEdit", "GroupBox1", {200, 96, 102, 21}, "0", ""},
-    {C(Label46), "platform::TLabel", "GroupBox1", {308, 100, 48, 13}, "м2", ""},
-    {C(Label34), "platform::TLabel", "GroupBox6", {18, 19, -1, -1}, "Размеры", "ComboBox_Brick"},
-    {C(ComboBox_Brick), "QComboBox", "GroupBox6", {80, 16, 222, 19}, "600*200*300 (D300)", ""},
-    {C(Label31), "platform::TLabel", "GroupBox6", {18, 44, -1, -1}, "Длина", "Edit_BrickLong"},
-    {C(Edit_BrickLong), "QLineEdit", "GroupBox6", {200, 41, 102, 21}, "600", ""},
-    {C(Label29), "platform::TLabel", "GroupBox6", {308, 44, 48, 13}, "мм", ""},
-    {C(Label28), "platform::TLabel", "GroupBox6", {18, 71, -1, -1}, "Ширина", "Edit_BrickWidth"},
-    {C(Edit_BrickWidth), "QLineEdit", "GroupBox6", {200, 68, 102, 21}, "200", ""},
-    {C(Label30), "platform::TLabel", "GroupBox6", {308, 71, 48, 13}, "мм", ""},
-    {C(Label33), "platform::TLabel", "GroupBox6", {18, 98, -1, -1}, "Высота", "Edit_BrickHeight"},
-    {C(Edit_BrickHeight), "QLineEdit", "GroupBox6", {200, 95, 102, 21}, "300", ""},
-    {C(Label32), "platform::TLabel", "GroupBox6", {308, 98, 48, 13}, "мм", ""},
-    {C(Label6), "platform::TLabel", "GroupBox6", {18, 125, -1, -1}, "Вес", "Edit_BrickWeight"},
-    {C(Edit_BrickWeight), "QLineEdit", "GroupBox6", {200, 122, 102, 21}, "11.7", ""},
-    {C(Label37), "platform::TLabel", "GroupBox6", {308, 125, 48, 13}, "кг", ""},
-    {C(Label38), "platform::TLabel", "GroupBox6", {18, 152, -1, -1}, "Цена", "Edit_BrickPrice"},
-    {C(Edit_BrickPrice), "QLineEdit", "GroupBox6", {200, 149, 102, 21}, "0", ""},
-    {C(Label39), "platform::TLabel", "GroupBox6", {308, 152, 48, 13}, "р", ""},
-    {C(Bevel1), "QFrame", "GroupBox6", {18, 176, 284, 2}, "", ""},
-    {C(Label35), "platform::TLabel", "GroupBox6", {18, 187, -1, -1}, "Толщина стен", "ComboBox_WallThickness"},
-    {C(ComboBox_WallThickness), "QComboBox", "GroupBox6", {200, 184, 102, 19}, "0,5", ""},
-    {C(Label41), "platform::TLabel", "GroupBox6", {308, 187, 48, 13}, "бл.", ""},
-    {C(Label36), "platform::TLabel", "GroupBox6", {18, 212, -1, -1}, "Толщина раствора в кладке", "ComboBox_SolutionThickness"},
-    {C(ComboBox_SolutionThickness), "QComboBox", "GroupBox6", {200, 209, 102, 19}, "10", ""},
-    {C(Label40), "platform::TLabel", "GroupBox6", {308, 212, 48, 13}, "мм", ""},
-    {C(Label44), "platform::TLabel", "GroupBox6", {18, 237, -1, -1}, "Кладочная сетка", "ComboBox_Masonrymesh"},
-    {C(ComboBox_Masonrymesh), "QComboBox", "GroupBox6", {200, 234, 102, 19}, "Через 5 рядов", ""},
-    {C(Label13), "platform::TLabel", "GroupBox_Front", {18, 18, -1, -1}, "Количество фронтонов", "CSpinEdit_FrontCount"},
-    {C(CSpinEdit_FrontCount), "platform::TCSpinEdit", "GroupBox_Front", {200, 14, 102, 22}, "0", ""},
-    {C(Label12), "platform::TLabel", "GroupBox_Front", {308, 21, 48, 13}, "шт", ""},
-    {C(Label11), "platform::TLabel", "GroupBox_Front", {18, 45, -1, -1}, "Ширина фронтона", "Edit_FrontWidth"},
-    {C(Edit_FrontWidth), "QLineEdit", "GroupBox_Front", {200, 42, 102, 21}, "0", ""},
-    {C(Label9), "platform::TLabel", "GroupBox_Front", {308, 45, 48, 13}, "м", ""},
-    {C(Label8), "platform::TLabel", "GroupBox_Front", {18, 72, -1, -1}, "Высота фронтона", "Edit_FrontLong"},
-    {C(Edit_FrontLong), "QLineEdit", "GroupBox_Front", {200, 69, 102, 21}, "0", ""},
-    {C(Label10), "platform::TLabel", "GroupBox_Front", {308, 72, 48, 13}, "м", ""},
-    {C(CheckBox_FrontS), "QCheckBox", "GroupBox_Front", {18, 98, 176, 17}, "Ввести общую площадь", ""},
-    {C(Edit_FrontS), "QLineEdit", "GroupBox_Front", {200, 96, 102, 21}, "0", ""},
-    {C(Label45), "platform::TLabel", "GroupBox_Front", {308, 99, 48, 13}, "м2", ""},
-    {C(Label19), "platform::TLabel", "GroupBox_Window", {18, 17, -1, -1}, "Количество окон", "CSpinEdit_WindowCount"},
-    {C(CSpinEdit_WindowCount), "platform::TCSpinEdit", "GroupBox_Window", {200, 14, 102, 22}, "0", ""},
-    {C(Label18), "platform::TLabel", "GroupBox_Window", {308, 18, 48, 13}, "шт", ""},
-    {C(Label26), "platform::TLabel", "GroupBox_Window", {18, 44, -1, -1}, "Размеры", "ComboBox_Window"},
-    {C(ComboBox_Window), "QComboBox", "GroupBox_Window", {80, 42, 222, 22}, "Свои размеры", ""},
-    {C(Label14), "platform::TLabel", "GroupBox_Window", {18, 72, -1, -1}, "Ширина окна", "Edit_WindowWidth"},
-    {C(Edit_WindowWidth), "QLineEdit", "GroupBox_Window", {200, 70, 102, 21}, "0", ""},
-    {C(Label16), "platform::TLabel", "GroupBox_Window", {308, 73, 48, 13}, "м", ""},
-    {C(Label17), "platform::TLabel", "GroupBox_Window", {18, 99, -1, -1}, "Высота окна", "Edit_WindowHeight"},
-    {C(Edit_WindowHeight), "QLineEdit", "GroupBox_Window", {200, 97, 102, 21}, "0", ""},
-    {C(Label15), "platform::TLabel", "GroupBox_Window", {308, 100, 48, 13}, "м", ""},
-    {C(CheckBox_WindowS), "QCheckBox", "GroupBox_Window", {18, 126, 176, 17}, "Ввести общую площадь", ""},
-    {C(Edit_WindowS), "QLineEdit", "GroupBox_Window", {200, 124, 102, 21}, "0", ""},
-    {C(Label42), "platform::TLabel", "GroupBox_Window", {308, 127, 48, 13}, "м2", ""},
-    {C(Label25), "platform::TLabel", "GroupBox_Door", {18, 18, -1, -1}, "Количество дверей", "CSpinEdit_DoorCount"},
-    {C(CSpinEdit_DoorCount), "platform::TCSpinEdit", "GroupBox_Door", {200, 14, 102, 22}, "0", ""},
-    {C(Label24), "platform::TLabel", "GroupBox_Door", {308, 18, 48, 13}, "шт", ""},
-    {C(Label27), "platform::TLabel", "GroupBox_Door", {18, 45, -1, -1}, "Размеры", "ComboBox_Door"},
-    {C(ComboBox_Door), "QComboBox", "GroupBox_Door", {200, 42, 102, 19}, "Свои размеры", ""},
-    {C(Label20), "platform::TLabel", "GroupBox_Door", {18, 70, -1, -1}, "Ширина двери", "Edit_DoorWidth"},
-    {C(Edit_DoorWidth), "QLineEdit", "GroupBox_Door", {200, 67, 102, 21}, "0", ""},
-    {C(Label22), "platform::TLabel", "GroupBox_Door", {308, 70, 48, 13}, "м", ""},
-    {C(Label23), "platform::TLabel", "GroupBox_Door", {18, 97, -1, -1}, "Высота двери", "Edit_DoorHeight"},
-    {C(Edit_DoorHeight), "QLineEdit", "GroupBox_Door", {200, 94, 102, 21}, "0", ""},
-    {C(Label21), "platform::TLabel", "GroupBox_Door", {308, 97, 48, 13}, "м", ""},
-    {C(CheckBox_DoorS), "QCheckBox", "GroupBox_Door", {18, 123, 176, 17}, "Ввести общую площадь", ""},
-    {C(Edit_DoorS), "QLineEdit", "GroupBox_Door", {200, 121, 102, 21}, "0", ""},
-    {C(Label43), "platform::TLabel", "GroupBox_Door", {308, 124, 48, 13}, "м2", ""},
-    {C(ButtonCalc), "QPushButton", "Panel1", {10, 8, 75, 25}, "Расчитать", ""},
-    {C(ButtonPrint), "QPushButton", "Panel1", {95, 8, 75, 25}, "Печать", ""},
-    {C(LabelSite), "platform::TLabel", "Panel1", {200, 13, -1, -1}, BLOCKCALC_SITE_HOST, ""},
-    {C(ScrollBox2), "QScrollArea", "FormCalc", {389, 0, 439, 567}, "", ""},
-    {C(RichEdit), "QTextEdit", "ScrollBox2", {0, 5, 434, 557}, "", ""},
+// The class library's kinds as the Qt backend makes them.
+const QHash<QString, QString> kQtClasses = {
+    {"TScrollBox", "QScrollArea"},  {"TGroupBox", "QGroupBox"}, {"TPanel", "QFrame"},
+    {"TLabel", "platform::TLabel"}, {"TEdit", "QLineEdit"},     {"TCheckBox", "QCheckBox"},
+    {"TComboBox", "QComboBox"},     {"TBevel", "QFrame"},       {"TCSpinEdit", "platform::TCSpinEdit"},
+    {"TButton", "QPushButton"},     {"TRichEdit", "QTextEdit"},
 };
-// clang-format on
 
-#undef C
+// The table's rows; none when it cannot be read. A label sized to its text captions the field in the
+// row after it, in the same parent.
+QList<Control> LayoutTable() {
+    QFile file(QStringLiteral(BLOCKCALC_LAYOUT_TABLE));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    QList<Control> rows;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (line.isEmpty() || line.startsWith(u'#')) continue;
+        const QStringList f = line.split(u'\t');
+        if (f.size() != 9) return {};
+        QString text = f[8];
+        text.replace(QStringLiteral("SITE_HOST"), QStringLiteral(BLOCKCALC_SITE_HOST));
+        rows.append({f[0],
+                     f[1],
+                     f[2],
+                     QRect(f[3].toInt(), f[4].toInt(), f[5].toInt(), f[6].toInt()),
+                     f[7] == QLatin1String("enabled"),
+                     text,
+                     {}});
+        if (rows.size() < 2) continue;
+        Control& previous = rows[rows.size() - 2];
+        if (previous.kind == QLatin1String("TLabel") && previous.geometry.width() < 0 &&
+            previous.inside == f[2])
+            previous.buddy = f[0];
+    }
+    return rows;
+}
 
 QString TextOf(QWidget* w) {
     if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
@@ -163,37 +100,41 @@ class FormCalcLayoutTest : public uitest::FormTest {
   private slots:
     void controls() {
         QSet<QString> names;
-        for (const Control& c : kControls) {
-            const QString name = QString::fromLatin1(c.name);
+        int captioned = 0;
+        for (const Control& c : LayoutTable()) {
+            const QString& name = c.name;
+            const QByteArray tagBytes = name.toUtf8();
+            const char* tag = tagBytes.constData();
             names.insert(name);
-            QWidget* w = c.member(form);
-            QVERIFY2(w, c.name);
-            QCOMPARE(w->objectName(), name);
-            QCOMPARE(QString::fromLatin1(w->metaObject()->className()), QString::fromLatin1(c.kind));
-            QWidget* inside = form->findChild<QWidget*>(QString::fromLatin1(c.inside));
-            if (!inside && QLatin1String(c.inside) == QLatin1String("FormCalc")) inside = form;
-            QVERIFY2(inside && inside->isAncestorOf(w), c.name);
-            QCOMPARE(TextOf(w), QString::fromUtf8(c.text));
+            const QList<QWidget*> found = form->findChildren<QWidget*>(name);
+            QVERIFY2(found.size() == 1, tag);
+            QWidget* w = found[0];
+            QCOMPARE(QString::fromLatin1(w->metaObject()->className()), kQtClasses.value(c.kind));
+            QWidget* inside = form->findChild<QWidget*>(c.inside);
+            if (!inside && c.inside == QLatin1String("FormCalc")) inside = form;
+            QVERIFY2(inside && inside->isAncestorOf(w), tag);
+            QCOMPARE(w->isEnabled(), c.enabled);
+            QCOMPARE(TextOf(w), c.text);
             QCOMPARE(w->pos(), c.geometry.topLeft());
             if (c.geometry.width() >= 0) {
                 QCOMPARE(w->size(), c.geometry.size());
             } else {
                 // Sized to its text: nothing cut, and clear of the field it names.
-                QVERIFY2(w->width() >= w->sizeHint().width(), c.name);
-                if (*c.buddy) {
-                    const QWidget* field =
-                        w->parentWidget()->findChild<QWidget*>(QString::fromLatin1(c.buddy));
-                    QVERIFY2(field && w->geometry().right() < field->x(), c.name);
+                QVERIFY2(w->width() >= w->sizeHint().width(), tag);
+                if (!c.buddy.isEmpty()) {
+                    const QWidget* field = w->parentWidget()->findChild<QWidget*>(c.buddy);
+                    QVERIFY2(field && w->geometry().right() < field->x(), tag);
                 }
             }
             if (qobject_cast<QCheckBox*>(w) || (qobject_cast<QLabel*>(w) && c.geometry.width() >= 0))
-                QVERIFY2(w->sizeHint().width() <= w->width(), c.name);
+                QVERIFY2(w->sizeHint().width() <= w->width(), tag);
             if (auto* button = qobject_cast<QPushButton*>(w))
                 QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 12 <= button->width(),
-                         c.name);
-            if (*c.buddy) {
+                         tag);
+            if (!c.buddy.isEmpty()) {
+                ++captioned;
                 auto* label = qobject_cast<QLabel*>(w);
-                QVERIFY2(label->buddy() && label->buddy()->objectName() == QLatin1String(c.buddy), c.name);
+                QVERIFY2(label->buddy() && label->buddy()->objectName() == c.buddy, tag);
             }
             QCOMPARE(
                 w->toolTip().isEmpty(),
@@ -204,6 +145,7 @@ class FormCalcLayoutTest : public uitest::FormTest {
                      .hasMatch());
         }
         QCOMPARE(names.size(), 90);
+        QCOMPARE(captioned, 23);  // every field but the four total-area ones, which their check boxes name
 
         // No control beyond the ninety carries a name of the layout's kinds.
         const QRegularExpression layoutName(

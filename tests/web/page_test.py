@@ -363,6 +363,21 @@ class WebPageTest(unittest.TestCase):
         p.field(name).send_keys(Keys.ENTER)
         self.assertEqual(p.report(), [])
 
+    def test_count_kept_while_the_page_is_away(self):
+        """Another tab taking the focus is not leaving the count field: the half-typed count stays as
+        typed, and only leaving the field within the page clamps it."""
+        p, name = self.page, "CSpinEdit_FrontCount"
+        p.type(name, "12345")
+        p.js("window.blurs = 0; arguments[0].addEventListener('blur', () => window.blurs++);", p.field(name))
+        here = self.driver.current_window_handle
+        self.driver.switch_to.new_window("tab")
+        self.driver.close()
+        self.driver.switch_to.window(here)
+        self.assertGreater(p.js("return window.blurs;"), 0, "the field never lost the focus")
+        self.assertEqual(p.text(name), "12345")
+        p.field(name).send_keys(Keys.TAB)
+        self.assertEqual(p.text(name), "9999")
+
     def test_every_list_item(self):
         p = self.page
         lists = [("Brick", "ComboBox_Brick", [], 1), ("Window", "ComboBox_Window", [("WindowCount", "1")], 0),
