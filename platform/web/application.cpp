@@ -15,6 +15,9 @@ int bc_open(const char* address);
 int bc_ansi_length(const char* text, int size);
 int bc_page_name();
 int bc_page_address();
+int bc_fragment();
+void bc_set_fragment(const char* fragment);
+void bc_watch_fragment();
 }
 
 namespace platform {
@@ -40,6 +43,8 @@ void TApplication::FormCreated(TForm* form) {
 void TApplication::Run() {
     if (!mainForm_) return;
     bc_show_form(mainForm_->Id(), HintPause, HintHidePause);
+    Fire(OnAddressChange, nullptr);
+    bc_watch_fragment();
     emscripten_exit_with_live_runtime();
 }
 
@@ -59,6 +64,10 @@ std::string TApplication::Title() const {
 }
 
 std::string TApplication::ExeName() const { return PendingText(bc_page_address()); }
+
+std::string TApplication::AddressFragment() const { return PendingText(bc_fragment()); }
+
+void TApplication::SetAddressFragment(const std::string& fragment) { bc_set_fragment(fragment.c_str()); }
 
 // Shown without blocking: the handler that raised the error has ended by now, and the dialog is
 // modal to the page, so nothing else takes input until it is closed.
@@ -85,3 +94,8 @@ std::string AnsiToUtf8(const std::string& ansi) {
 }
 
 }  // namespace platform
+
+// The page's hashchange comes in here.
+extern "C" EMSCRIPTEN_KEEPALIVE void bc_address_changed() {
+    if (platform::Application) platform::Fire(platform::Application->OnAddressChange, nullptr);
+}
