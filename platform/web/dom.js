@@ -18,12 +18,11 @@ mergeInto(LibraryManager.library, {
     event: function(id, code) { Module['_bc_event'](id, code); },
     make: function(kind, parent) {
       var name = BC.kinds[kind];
-      var el = document.createElement(name === 'check' ? 'label' : name === 'button' ? 'button' : 'div');
+      var el = document.createElement(name === 'check' || name === 'label' ? 'label' : name === 'button' ? 'button' : 'div');
       el.className = 'bc bc-' + name;
       var node = {el: el, input: el, kind: name, content: el, describedBy: []};
       var id = BC.nodes.length;
       BC.nodes.push(node);
-      el.id = 'bc' + id;
       if (name === 'form') {
         el.id = 'form';
         el.style.visibility = 'hidden';  // until Run shows it
@@ -85,6 +84,7 @@ mergeInto(LibraryManager.library, {
         node.input.autocomplete = 'off';
         node.input.dataset.keepsEnter = '1';
         node.input.inputMode = 'numeric';
+        node.input.id = 'bc' + id + '-input';
         node.input.setAttribute('role', 'spinbutton');
         el.appendChild(node.input);
         ['up', 'down'].forEach(function(way) {
@@ -109,6 +109,7 @@ mergeInto(LibraryManager.library, {
         });
       }
       node.parent = parent;
+      if (!node.el.id) node.el.id = 'bc' + id;
       if (parent >= 0) BC.nodes[parent].content.appendChild(node.el);
       node.el.dataset.bcId = id;
       return id;
@@ -411,19 +412,28 @@ mergeInto(LibraryManager.library, {
 
   // The page's structure (platform/web/pagestructure.cpp): designed rows, order, names and units.
   bc_set_row__deps: ['$BC'],
+  // For the phone's style: grid lines of the row (odd lines, an empty one under each for a list that
+  // goes under its caption on a narrow screen) and the column; the last of a row spans to the end.
   bc_set_row: function(id, row, column, last) {
-    var s = BC.nodes[id].el.style;
-    s.gridRow = String(row);
-    s.gridColumn = last ? column + ' / -1' : String(column);
+    var el = BC.nodes[id].el, s = el.style;
+    s.setProperty('--bc-row', String(2 * row - 1));
+    s.setProperty('--bc-under', String(2 * row));
+    s.setProperty('--bc-col', String(column));
+    s.setProperty('--bc-col-end', last ? '-1' : String(column + 1));
+    el.classList.toggle('bc-row-end', !!last);
   },
 
   bc_append__deps: ['$BC'],
   bc_append: function(id) { var el = BC.nodes[id].el; if (el.parentNode) el.parentNode.appendChild(el); },
 
   bc_label_field__deps: ['$BC'],
+  // A caption label is the field's <label>; a tick's caption names the area beside it by reference
+  // (and by copy, for a checker that reads only what is on screen, as when the panel scrolled it away).
   bc_label_field: function(field, label) {
-    var caption = BC.nodes[label].caption || BC.nodes[label].el;
-    BC.nodes[field].input.setAttribute('aria-labelledby', caption.id);
+    var input = BC.nodes[field].input, node = BC.nodes[label];
+    if (node.kind === 'label') { node.el.htmlFor = input.id; return; }
+    input.setAttribute('aria-labelledby', node.caption.id);
+    input.setAttribute('aria-label', node.caption.textContent);
   },
 
   bc_describe_field__deps: ['$BC'],

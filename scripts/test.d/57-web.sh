@@ -20,6 +20,11 @@ echo "the page's files: $bytes bytes"
 # It opens from disk: script and code are inside the one file.
 [ "$(ls "$site")" = blockcalc.html ] || { echo "the site holds more than the page: $(ls "$site")"; exit 1; }
 
+# The page checkers (axe-core; Lighthouse for the benchmark), pinned by the lock file beside the test.
+# Debian's nodejs comes without npm; a node that brings its own (not Debian's) must keep it.
+command -v npm >/dev/null || need_packages npm
+(cd "$ROOT/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
+
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 PAGE=$page REPORT_TOOL=$ROOT/build/main/cli/blockcalc-report GOLDEN=$ROOT/tests/cli/golden \
