@@ -5,9 +5,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <optional>
-#include <variant>
+#include <utility>
 
 #include "ui/formcalc.h"
 
@@ -20,54 +19,56 @@ using platform::TComboBox;
 using platform::TCSpinEdit;
 using platform::TEdit;
 
-struct ItemIndex {
-    TComboBox* TFormCalc::*list;
-};
-struct ItemText {
-    TComboBox* TFormCalc::*list;
-};
+// One input: its name in the report tool's files and the control that holds it. A kind and a member
+// per control class rather than a std::variant, whose visits cost the page several KB of code.
+enum class Kind { Text, Count, Tick, ItemIndex, ItemText };
 
-// One input: its name in the report tool's files and the control that holds it.
 struct Input {
     std::string_view name;
-    std::variant<TEdit * TFormCalc::*, TCSpinEdit * TFormCalc::*, TCheckBox * TFormCalc::*, ItemIndex, ItemText>
-        control;
+    Kind kind;
+    TEdit* TFormCalc::*text = nullptr;
+    TCSpinEdit* TFormCalc::*count = nullptr;
+    TCheckBox* TFormCalc::*tick = nullptr;
+    TComboBox* TFormCalc::*list = nullptr;
+
+    constexpr Input(std::string_view n, Kind k, TEdit* TFormCalc::*m) : name(n), kind(k), text(m) {}
+    constexpr Input(std::string_view n, Kind k, TCSpinEdit* TFormCalc::*m) : name(n), kind(k), count(m) {}
+    constexpr Input(std::string_view n, Kind k, TCheckBox* TFormCalc::*m) : name(n), kind(k), tick(m) {}
+    constexpr Input(std::string_view n, Kind k, TComboBox* TFormCalc::*m) : name(n), kind(k), list(m) {}
 };
 
-// In the order a user fills the window in: counts open their groups, lists fill their fields, typed
-// fields win over lists, ticks come after the fields they disable.
 const std::array<Input, 31> kInputs{{
-    {"FrontCount", &TFormCalc::CSpinEdit_FrontCount},
-    {"WindowCount", &TFormCalc::CSpinEdit_WindowCount},
-    {"DoorCount", &TFormCalc::CSpinEdit_DoorCount},
-    {"Brick", ItemIndex{&TFormCalc::ComboBox_Brick}},
-    {"Window", ItemIndex{&TFormCalc::ComboBox_Window}},
-    {"Door", ItemIndex{&TFormCalc::ComboBox_Door}},
-    {"MasonrymeshIndex", ItemIndex{&TFormCalc::ComboBox_Masonrymesh}},
-    {"WallThickness", ItemText{&TFormCalc::ComboBox_WallThickness}},
-    {"SolutionThickness", ItemText{&TFormCalc::ComboBox_SolutionThickness}},
-    {"BuildingLength", &TFormCalc::Edit_b},
-    {"BuildingWidth", &TFormCalc::Edit_a},
-    {"CornerHeight", &TFormCalc::Edit_h},
-    {"BrickLong", &TFormCalc::Edit_BrickLong},
-    {"BrickWidth", &TFormCalc::Edit_BrickWidth},
-    {"BrickHeight", &TFormCalc::Edit_BrickHeight},
-    {"BrickWeight", &TFormCalc::Edit_BrickWeight},
-    {"BrickPrice", &TFormCalc::Edit_BrickPrice},
-    {"FrontWidth", &TFormCalc::Edit_FrontWidth},
-    {"FrontLong", &TFormCalc::Edit_FrontLong},
-    {"WindowWidth", &TFormCalc::Edit_WindowWidth},
-    {"WindowHeight", &TFormCalc::Edit_WindowHeight},
-    {"DoorWidth", &TFormCalc::Edit_DoorWidth},
-    {"DoorHeight", &TFormCalc::Edit_DoorHeight},
-    {"SChecked", &TFormCalc::CheckBox_S},
-    {"FrontSChecked", &TFormCalc::CheckBox_FrontS},
-    {"WindowSChecked", &TFormCalc::CheckBox_WindowS},
-    {"DoorSChecked", &TFormCalc::CheckBox_DoorS},
-    {"TotalWallArea", &TFormCalc::Edit_S},
-    {"FrontS", &TFormCalc::Edit_FrontS},
-    {"WindowS", &TFormCalc::Edit_WindowS},
-    {"DoorS", &TFormCalc::Edit_DoorS},
+    {"FrontCount", Kind::Count, &TFormCalc::CSpinEdit_FrontCount},
+    {"WindowCount", Kind::Count, &TFormCalc::CSpinEdit_WindowCount},
+    {"DoorCount", Kind::Count, &TFormCalc::CSpinEdit_DoorCount},
+    {"Brick", Kind::ItemIndex, &TFormCalc::ComboBox_Brick},
+    {"Window", Kind::ItemIndex, &TFormCalc::ComboBox_Window},
+    {"Door", Kind::ItemIndex, &TFormCalc::ComboBox_Door},
+    {"MasonrymeshIndex", Kind::ItemIndex, &TFormCalc::ComboBox_Masonrymesh},
+    {"WallThickness", Kind::ItemText, &TFormCalc::ComboBox_WallThickness},
+    {"SolutionThickness", Kind::ItemText, &TFormCalc::ComboBox_SolutionThickness},
+    {"BuildingLength", Kind::Text, &TFormCalc::Edit_b},
+    {"BuildingWidth", Kind::Text, &TFormCalc::Edit_a},
+    {"CornerHeight", Kind::Text, &TFormCalc::Edit_h},
+    {"BrickLong", Kind::Text, &TFormCalc::Edit_BrickLong},
+    {"BrickWidth", Kind::Text, &TFormCalc::Edit_BrickWidth},
+    {"BrickHeight", Kind::Text, &TFormCalc::Edit_BrickHeight},
+    {"BrickWeight", Kind::Text, &TFormCalc::Edit_BrickWeight},
+    {"BrickPrice", Kind::Text, &TFormCalc::Edit_BrickPrice},
+    {"FrontWidth", Kind::Text, &TFormCalc::Edit_FrontWidth},
+    {"FrontLong", Kind::Text, &TFormCalc::Edit_FrontLong},
+    {"WindowWidth", Kind::Text, &TFormCalc::Edit_WindowWidth},
+    {"WindowHeight", Kind::Text, &TFormCalc::Edit_WindowHeight},
+    {"DoorWidth", Kind::Text, &TFormCalc::Edit_DoorWidth},
+    {"DoorHeight", Kind::Text, &TFormCalc::Edit_DoorHeight},
+    {"SChecked", Kind::Tick, &TFormCalc::CheckBox_S},
+    {"FrontSChecked", Kind::Tick, &TFormCalc::CheckBox_FrontS},
+    {"WindowSChecked", Kind::Tick, &TFormCalc::CheckBox_WindowS},
+    {"DoorSChecked", Kind::Tick, &TFormCalc::CheckBox_DoorS},
+    {"TotalWallArea", Kind::Text, &TFormCalc::Edit_S},
+    {"FrontS", Kind::Text, &TFormCalc::Edit_FrontS},
+    {"WindowS", Kind::Text, &TFormCalc::Edit_WindowS},
+    {"DoorS", Kind::Text, &TFormCalc::Edit_DoorS},
 }};
 
 // The order of the names in a fragment: the window's, from the top.
@@ -80,20 +81,22 @@ constexpr std::array<std::string_view, 31> kFragmentOrder{
 
 constexpr std::size_t kLongestFragment = 4096;
 
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
+// The input's index in kInputs, or kInputs.size() for a name that is no input.
+std::size_t InputNamed(std::string_view name) {
+    std::size_t i = 0;
+    while (i < kInputs.size() && kInputs[i].name != name) ++i;
+    return i;
+}
 
 std::string Read(TFormCalc& form, const Input& input) {
-    return std::visit(Overloaded{[&](TEdit* TFormCalc::*m) { return (form.*m)->Text(); },
-                                 [&](TCSpinEdit* TFormCalc::*m) { return (form.*m)->Text(); },
-                                 [&](TCheckBox* TFormCalc::*m) { return std::string((form.*m)->Checked() ? "1" : "0"); },
-                                 [&](ItemIndex i) { return std::to_string((form.*i.list)->ItemIndex()); },
-                                 [&](ItemText i) { return (form.*i.list)->Text(); }},
-                      input.control);
+    switch (input.kind) {
+        case Kind::Text: return (form.*input.text)->Text();
+        case Kind::Count: return (form.*input.count)->Text();
+        case Kind::Tick: return (form.*input.tick)->Checked() ? "1" : "0";
+        case Kind::ItemIndex: return std::to_string((form.*input.list)->ItemIndex());
+        case Kind::ItemText: return (form.*input.list)->Text();
+    }
+    return {};
 }
 
 // A list's choice as the user makes it: the item, then the list's change handler.
@@ -105,23 +108,26 @@ void Choose(TComboBox* list, int index) {
 // Puts `value` into the input's control as a user would; a value outside a tick's or a list's set is
 // passed over.
 void Write(TFormCalc& form, const Input& input, const std::string& value) {
-    std::visit(Overloaded{[&](TEdit* TFormCalc::*m) { (form.*m)->SetText(value); },
-                          [&](TCSpinEdit* TFormCalc::*m) { (form.*m)->SetText(value); },
-                          [&](TCheckBox* TFormCalc::*m) {
-                              if (value == "0" || value == "1") (form.*m)->SetChecked(value == "1");
-                          },
-                          [&](ItemIndex i) {
-                              TComboBox* list = form.*i.list;
-                              const bool digits = !value.empty() && value.size() <= 3 &&
-                                  std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
-                              if (digits && std::stoi(value) < list->ItemCount()) Choose(list, std::stoi(value));
-                          },
-                          [&](ItemText i) {
-                              TComboBox* list = form.*i.list;
-                              for (int k = 0; k < list->ItemCount(); ++k)
-                                  if (list->ItemText(k) == value) return Choose(list, k);
-                          }},
-               input.control);
+    switch (input.kind) {
+        case Kind::Text: return (form.*input.text)->SetText(value);
+        case Kind::Count: return (form.*input.count)->SetText(value);
+        case Kind::Tick:
+            if (value == "0" || value == "1") (form.*input.tick)->SetChecked(value == "1");
+            return;
+        case Kind::ItemIndex: {
+            TComboBox* list = form.*input.list;
+            int index = value.empty() || value.size() > 3 ? -1 : 0;
+            for (const char c : value) index = c >= '0' && c <= '9' && index >= 0 ? index * 10 + (c - '0') : -1;
+            if (index >= 0 && index < list->ItemCount()) Choose(list, index);
+            return;
+        }
+        case Kind::ItemText: {
+            TComboBox* list = form.*input.list;
+            for (int k = 0; k < list->ItemCount(); ++k)
+                if (list->ItemText(k) == value) return Choose(list, k);
+            return;
+        }
+    }
 }
 
 int HexDigit(char c) {
@@ -204,38 +210,36 @@ EstimateLink::EstimateLink(TFormCalc& form, std::function<void(const std::string
 }
 
 std::string EstimateLink::Fragment() const {
-    std::map<std::string_view, std::string> changed;
-    for (std::size_t i = 0; i < kInputs.size(); ++i)
-        if (std::string now = Read(form_, kInputs[i]); now != startUp_[i]) changed[kInputs[i].name] = now;
     std::string fragment;
     for (const std::string_view name : kFragmentOrder) {
-        const auto value = changed.find(name);
-        if (value == changed.end()) continue;
+        const std::size_t i = InputNamed(name);
+        const std::string now = Read(form_, kInputs[i]);
+        if (now == startUp_[i]) continue;
         if (!fragment.empty()) fragment += '&';
-        fragment += std::string(name) + "=" + Encode(value->second);
+        fragment += std::string(name) + "=" + Encode(now);
     }
     return fragment;
 }
 
 void EstimateLink::Open(std::string_view fragment) {
     if (fragment.empty()) return;
-    std::map<std::string, std::string> values;
+    std::vector<std::optional<std::string>> values(kInputs.size());  // per input
     bool decoded = fragment.size() <= kLongestFragment;
     for (std::size_t start = 0; decoded && start <= fragment.size();) {
         const std::size_t end = std::min(fragment.find('&', start), fragment.size());
         const std::string_view part = fragment.substr(start, end - start);
         const std::size_t eq = part.find('=');
         const auto name = Decode(part.substr(0, eq));
-        const auto value = Decode(eq == std::string_view::npos ? std::string_view() : part.substr(eq + 1));
+        auto value = Decode(eq == std::string_view::npos ? std::string_view() : part.substr(eq + 1));
         decoded = name && value;
-        if (decoded && eq != std::string_view::npos) values[*name] = *value;  // a later one wins
+        if (const std::size_t i = decoded ? InputNamed(*name) : kInputs.size(); i < kInputs.size() && eq != std::string_view::npos)
+            values[i] = std::move(value);  // a later one wins
         start = end + 1;
     }
     for (std::size_t i = 0; i < kInputs.size(); ++i) Write(form_, kInputs[i], startUp_[i]);
     if (!decoded) return;
-    for (const Input& input : kInputs)
-        if (const auto value = values.find(std::string(input.name)); value != values.end())
-            Write(form_, input, value->second);
+    for (std::size_t i = 0; i < kInputs.size(); ++i)
+        if (values[i]) Write(form_, kInputs[i], *values[i]);
     form_.ButtonCalc->Click();
 }
 

@@ -77,7 +77,9 @@ void ErrorBox(const std::string& caption, const std::string& text) {
 
 void HandleCurrentError() noexcept {
     ReportCurrentError(Application, [](const char* what, const char* detail) {
-        std::fprintf(stderr, "%s%s\n", what, detail);
+        std::fputs(what, stderr);  // not fprintf, whose formatter would cost the page 2.5 KB of code
+        std::fputs(detail, stderr);
+        std::fputc('\n', stderr);
     });
 }
 

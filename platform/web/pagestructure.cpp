@@ -4,7 +4,8 @@
 // places and the tab chain by platform/formrows.h.
 #include <emscripten/emscripten.h>
 
-#include <map>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/controls.h"
@@ -33,14 +34,28 @@ bool IsField(const TControl* c) {
 // A control that shows a caption another control can be named by.
 bool IsCaption(const TControl* c) { return dynamic_cast<const TLabel*>(c) || dynamic_cast<const TCheckBox*>(c); }
 
+// Looked up by plain search: a form has tens of controls, and a std::map per key type would cost the
+// page more code than the search costs it time.
 struct Structure {
-    std::map<const TControl*, int> tabPosition;
-    std::map<const TControl*, const TLabel*> captionOf;  // from the labels' focus controls
+    std::vector<TControl*> chain;
+    std::vector<const TLabel*> captions;  // the labels with a focus control
+
+    int TabPosition(const TControl* c) const {
+        const auto at = std::find(chain.begin(), chain.end(), c);
+        return at == chain.end() ? -1 : static_cast<int>(at - chain.begin());
+    }
+
+    // The last label that names the field, or none.
+    const TLabel* CaptionOf(const TControl* field) const {
+        for (auto label = captions.rbegin(); label != captions.rend(); ++label)
+            if ((*label)->FocusControl() == field) return *label;
+        return nullptr;
+    }
 
     void Collect(const TWinControl& container) {
         for (const TControl* child : container.Controls()) {
             if (const auto* label = dynamic_cast<const TLabel*>(child); label && label->FocusControl())
-                captionOf[label->FocusControl()] = label;
+                captions.push_back(label);
             if (const auto* inner = dynamic_cast<const TWinControl*>(child)) Collect(*inner);
         }
     }
@@ -58,8 +73,7 @@ struct Structure {
         std::vector<int> tabs;
         for (const TControl* c : placed) {
             places.push_back({c->Left(), c->Top(), c->Width(), c->Height() < 0 ? kTextLine : c->Height()});
-            const auto tab = tabPosition.find(c);
-            tabs.push_back(tab == tabPosition.end() ? -1 : tab->second);
+            tabs.push_back(TabPosition(c));
         }
         const std::vector<Row> rows = DesignedRows(places);
         for (std::size_t r = 0; r < rows.size(); ++r)
@@ -74,8 +88,8 @@ struct Structure {
                 if (!IsField(field)) continue;
                 // Named by its caption; a field with none (an area beside its tick) by the caption
                 // before it in its row. The labels after it in its row are its units.
-                if (const auto caption = captionOf.find(field); caption != captionOf.end())
-                    bc_label_field(field->Id(), caption->second->Id());
+                if (const TLabel* caption = CaptionOf(field))
+                    bc_label_field(field->Id(), caption->Id());
                 else if (k > 0 && IsCaption(placed[row[k - 1]]))
                     bc_label_field(field->Id(), placed[row[k - 1]]->Id());
                 for (std::size_t after = k + 1; after < row.size(); ++after)
@@ -90,8 +104,7 @@ struct Structure {
 
 // Tab walks the page's order; disabled fields are passed over by the browser as by the desktop.
 void TForm::SetTabChain(std::vector<TControl*> chain) {
-    Structure structure;
-    for (std::size_t i = 0; i < chain.size(); ++i) structure.tabPosition[chain[i]] = static_cast<int>(i);
+    Structure structure{std::move(chain), {}};
     structure.Collect(*this);
     structure.Arrange(*this);
 }

@@ -23,6 +23,7 @@ function(blockcalc_add_backend_resources target)
                         LINK_DEPENDS "${web}/dom.js;${shell}")
   target_link_options(${target} PRIVATE "--shell-file=${shell}" -sSINGLE_FILE=1
                       -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0
+                      -sMALLOC=emmalloc  # a third of dlmalloc's code; the page makes few, small blocks
                       -sMINIFY_HTML=0  # Debian's emscripten 3.1.6 fails calling its HTML minifier
                       "-sEXPORTED_FUNCTIONS=_main,_bc_event,_bc_address_changed")
 endfunction()

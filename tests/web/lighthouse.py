@@ -1,5 +1,6 @@
-"""Lighthouse (from this folder's node_modules, installed by `npm ci`) against an address, in Debian's
-headless chromium: the four category scores and the load metrics, for the phone or the desktop."""
+"""Lighthouse (from this folder's node_modules, installed by `npm ci`) against an address, on Debian's
+node (/usr/bin/node, or $NODE) and in Debian's headless chromium ($CHROME_PATH): the four category
+scores and the load metrics, for the phone or the desktop."""
 import json
 import os
 import subprocess
@@ -19,14 +20,16 @@ def run(url, form_factor):
     [audit ids under 1]}} for `form_factor` 'mobile' or 'desktop'."""
     with tempfile.TemporaryDirectory(prefix="blockcalc-lh-") as tmp:
         report = Path(tmp) / "report.json"
-        args = ["node", str(CLI), url, "--quiet", "--output=json", f"--output-path={report}",
+        args = [os.environ.get("NODE", "/usr/bin/node"), str(CLI), url, "--quiet", "--output=json", f"--output-path={report}",
                 f"--chrome-flags={CHROME_FLAGS} --user-data-dir={tmp}/profile",
                 "--only-categories=performance,accessibility,best-practices,seo"]
         if form_factor == "desktop":
             args.append("--preset=desktop")
         env = dict(os.environ, CHROME_PATH=os.environ.get("CHROME_PATH", "/usr/bin/chromium"))
-        subprocess.run(args, check=True, env=env, cwd=HERE, timeout=300,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        done = subprocess.run(args, env=env, cwd=HERE, timeout=300, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.PIPE, text=True)
+        if done.returncode != 0:
+            raise RuntimeError(f"lighthouse failed ({done.returncode}): {done.stderr[-2000:]}")
         data = json.loads(report.read_text(encoding="utf-8"))
     audits = data["audits"]
     result = {"scores": {}, "metrics": {}, "failed": {}}

@@ -3,11 +3,12 @@
 byte for byte as the desktop's report tool gives them.
 
 Also the page for everyone: names, roles and order for a screen reader (axe-core finds nothing), a
-phone's one-column layout, and the estimate in the address fragment.
+phone's one-column layout, the estimate in the address fragment, and Lighthouse's accessibility, best
+practices and SEO at 100.
 
 Environment: PAGE (the page's file), REPORT_TOOL (the Linux report tool), GOLDEN (the tool's golden
 cases folder), WORKED (the worked example), LAYOUT (the designed layout table), OUTDIR (for the PDF and
-the phone screenshots).
+the phone screenshots); NODE (the node that runs Lighthouse, /usr/bin/node unless set).
 """
 import base64
 import os
@@ -32,6 +33,7 @@ from selenium.webdriver.common.actions.pointer_input import PointerInput
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import gzip_server  # noqa: E402
+import lighthouse  # noqa: E402
 
 PAGE = Path(os.environ["PAGE"]).resolve()
 TOOL = os.environ["REPORT_TOOL"]
@@ -840,6 +842,19 @@ class PhoneTest(unittest.TestCase):
                 driver.save_screenshot(str(OUTDIR / f"screenshot-web-{width}.png"))
                 p.el("RichEdit").location_once_scrolled_into_view
                 driver.save_screenshot(str(OUTDIR / f"screenshot-web-{width}-report.png"))
+
+
+class LighthouseTest(unittest.TestCase):
+    """Lighthouse (tests/web/node_modules, on Debian's node and chromium) on the page as a web host serves
+    it: accessibility, best practices and SEO all pass, on a phone and on the desktop. Performance is
+    timed, so on a shared machine it is measured by bench/web_page.py, not asserted here."""
+
+    def test_accessibility_best_practices_and_seo_are_100(self):
+        for form_factor in ("mobile", "desktop"):
+            result = lighthouse.run(ADDRESS, form_factor)
+            for category in ("accessibility", "best-practices", "seo"):
+                with self.subTest(form_factor=form_factor, category=category):
+                    self.assertEqual(result["scores"][category], 100, result["failed"][category])
 
 
 if __name__ == "__main__":
