@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/exception.h"
@@ -220,8 +221,11 @@ void CollectTabChain(std::string_view parent, const std::map<std::string_view, p
     std::vector<const ControlRow*> stops;
     for (const ControlRow& row : kControlRows)
         if (row.parent == parent && row.tabOrder >= 0) stops.push_back(&row);
-    std::stable_sort(stops.begin(), stops.end(),
-                     [](const ControlRow* a, const ControlRow* b) { return a->tabOrder < b->tabOrder; });
+    // Stable, by insertion: a container has tens of controls, and std::stable_sort's code costs the web
+    // page nearly 4 KB.
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        for (std::size_t k = i; k > 0 && stops[k]->tabOrder < stops[k - 1]->tabOrder; --k)
+            std::swap(stops[k], stops[k - 1]);
     for (const ControlRow* row : stops) {
         switch (row->Kind()) {
             case ControlKind::ScrollBox:

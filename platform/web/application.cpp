@@ -16,6 +16,9 @@ int bc_open(const char* address);
 int bc_ansi_length(const char* text, int size);
 int bc_page_name();
 int bc_page_address();
+int bc_fragment();
+void bc_set_fragment(const char* fragment);
+void bc_watch_fragment();
 }
 
 namespace platform {
@@ -41,6 +44,8 @@ void TApplication::FormCreated(TForm* form) {
 void TApplication::Run() {
     if (!mainForm_) return;
     bc_show_form(mainForm_->Id(), HintPause, HintHidePause);
+    Fire(OnAddressChange, nullptr);
+    bc_watch_fragment();
     emscripten_exit_with_live_runtime();
 }
 
@@ -55,6 +60,10 @@ std::string TApplication::Title() const { return TitleFromExeName(PendingText(bc
 
 std::string TApplication::ExeName() const { return PendingText(bc_page_address()); }
 
+std::string TApplication::AddressFragment() const { return PendingText(bc_fragment()); }
+
+void TApplication::SetAddressFragment(const std::string& fragment) { bc_set_fragment(fragment.c_str()); }
+
 // Shown without blocking: the handler that raised the error has ended by now, and the dialog is
 // modal to the page, so nothing else takes input until it is closed.
 void ErrorBox(const std::string& caption, const std::string& text) {
@@ -63,7 +72,9 @@ void ErrorBox(const std::string& caption, const std::string& text) {
 
 void HandleCurrentError() noexcept {
     ReportCurrentError(Application, [](const char* what, const char* detail) {
-        std::fprintf(stderr, "%s%s\n", what, detail);
+        std::fputs(what, stderr);  // not fprintf, whose formatter would cost the page 2.5 KB of code
+        std::fputs(detail, stderr);
+        std::fputc('\n', stderr);
     });
 }
 
@@ -80,3 +91,8 @@ std::string AnsiToUtf8(const std::string& ansi) {
 }
 
 }  // namespace platform
+
+// The page's hashchange comes in here.
+extern "C" EMSCRIPTEN_KEEPALIVE void bc_address_changed() {
+    if (platform::Application) platform::Fire(platform::Application->OnAddressChange, nullptr);
+}

@@ -38,7 +38,6 @@ void bc_report_add(int id, const char* line);
 void bc_print(int id, const char* title);
 void bc_focus(int id);
 int bc_focused(int id);
-void bc_set_tab_index(int id, int index);
 }
 
 namespace platform {
@@ -111,6 +110,7 @@ void TControl::SetAlign(TAlign align) {
 void TControl::Place() {
     const bool sized = SizedToContent();
     bc_set_bounds(id_, left_, top_, sized ? -1 : width_, sized ? -1 : height_);
+    ShowClipping();
 }
 
 void TControl::PlaceAligned(int left, int top, int width, int height) {
@@ -119,6 +119,7 @@ void TControl::PlaceAligned(int left, int top, int width, int height) {
     width_ = width;
     height_ = height;
     bc_set_bounds(id_, left, top, width, height);
+    ShowClipping();
     if (auto* container = dynamic_cast<TWinControl*>(this)) container->Realign();
 }
 
@@ -191,13 +192,6 @@ void TForm::SetClientSize(int width, int height) {
     height_ = height;
     bc_set_bounds(id_, 0, 0, width, height);
     Realign();
-}
-
-// Tab walks the chain in order through the page's tab indexes; disabled fields are passed over by
-// the browser as by the desktop.
-void TForm::SetTabChain(std::vector<TControl*> chain) {
-    int index = 1;
-    for (TControl* control : chain) bc_set_tab_index(control->Id(), index++);
 }
 
 namespace {

@@ -67,6 +67,9 @@ class TControl : public TObject {
     // Where the parent's Realign puts an aligned control.
     void PlaceAligned(int left, int top, int width, int height);
     virtual bool SizedToContent() const { return false; }
+    // Marks this control, and a container's children, as clipped when wholly below the container's
+    // bottom (pagestructure.cpp).
+    void ShowClipping();
     std::string ReadText() const;
     void WriteText(const std::string& text);
 
@@ -115,6 +118,7 @@ class TForm : public TWinControl {
         (void)top;
     }  // the page has no screen place: the window sits at the page's top left
     void SetColor(TColor color) { (void)color; }  // the page's style paints the button face
+    // The form is complete: the page's order becomes the chain's (see platform/web/pagestructure.cpp).
     void SetTabChain(std::vector<TControl*> chain);
     // Enter pressed in the page with `focused` (or nothing of the form) focused; true when it pressed a
     // button, and the page must then drop the key.
@@ -155,7 +159,9 @@ class TLabel : public TControl {
     std::string Caption() const { return ReadText(); }
     void SetCaption(const std::string& caption) { WriteText(caption); }
     void SetAutoSize(bool autoSize);
+    // The field this caption names; the page ties them together once the form is complete.
     void SetFocusControl(TControl* field) { focusControl_ = field; }
+    TControl* FocusControl() const { return focusControl_; }
     void SetColor(TColor color);
 
     TNotifyEvent OnClick;
@@ -251,8 +257,14 @@ class TCSpinEdit : public TControl {
     bool KeepsEnter() const override { return true; }
     std::string Text() const { return ReadText(); }
     void SetText(const std::string& text);
-    void SetMinValue(int value) { minValue_ = value; }
-    void SetMaxValue(int value) { maxValue_ = value; }
+    void SetMinValue(int value) {
+        minValue_ = value;
+        ShowRange();
+    }
+    void SetMaxValue(int value) {
+        maxValue_ = value;
+        ShowRange();
+    }
     void SetIncrement(int value) { increment_ = value; }
 
     // The count as typed, never clamped; an unreadable text becomes "0" first (OnChange fires, nested).
@@ -265,6 +277,7 @@ class TCSpinEdit : public TControl {
 
   private:
     void Leave();
+    void ShowRange();  // the range a screen reader announces
     int minValue_ = 0, maxValue_ = 9999, increment_ = 1;
 };
 
@@ -286,6 +299,13 @@ class TApplication {
     std::string Title() const;
     std::string ExeName() const;
     TForm* MainForm() const { return mainForm_; }
+
+    // The page's address fragment, without '#'; setting it adds no history entry.
+    std::string AddressFragment() const;
+    void SetAddressFragment(const std::string& fragment);
+    // Fired once when the page runs, with the address it was opened with, and whenever the fragment
+    // is changed from outside (a link followed, the address edited).
+    TNotifyEvent OnAddressChange;
 
     bool MainFormOnTaskBar = false;
     int HintPause = 500;       // ms before a hint shows

@@ -18,9 +18,9 @@ mergeInto(LibraryManager.library, {
     event: function(id, code) { Module['_bc_event'](id, code); },
     make: function(kind, parent) {
       var name = BC.kinds[kind];
-      var el = document.createElement(name === 'check' ? 'label' : name === 'button' ? 'button' : 'div');
+      var el = document.createElement(name === 'check' || name === 'label' ? 'label' : name === 'button' ? 'button' : 'div');
       el.className = 'bc bc-' + name;
-      var node = {el: el, input: el, kind: name, content: el};
+      var node = {el: el, input: el, kind: name, content: el, describedBy: []};
       var id = BC.nodes.length;
       BC.nodes.push(node);
       if (name === 'form') {
@@ -37,6 +37,9 @@ mergeInto(LibraryManager.library, {
         frame.className = 'bc-frame';
         node.caption = document.createElement('span');
         node.caption.className = 'bc-caption';
+        node.caption.id = 'bc' + id + '-caption';
+        el.setAttribute('role', 'group');
+        el.setAttribute('aria-labelledby', node.caption.id);
         el.appendChild(frame);
         el.appendChild(node.caption);
       } else if (name === 'label') {
@@ -45,6 +48,7 @@ mergeInto(LibraryManager.library, {
         el = node.el = node.input = node.content = document.createElement('input');
         el.type = 'text';
         el.className = 'bc bc-edit';
+        el.inputMode = 'decimal';
         el.spellcheck = false;
         el.autocomplete = 'off';
       } else if (name === 'combo') {
@@ -55,6 +59,7 @@ mergeInto(LibraryManager.library, {
         node.input = document.createElement('input');
         node.input.type = 'checkbox';
         node.caption = document.createElement('span');
+        node.caption.id = 'bc' + id + '-caption';
         el.appendChild(node.input);
         el.appendChild(node.caption);
         node.input.addEventListener('change', function() { BC.event(id, 1); });
@@ -63,6 +68,10 @@ mergeInto(LibraryManager.library, {
         el.addEventListener('click', function() { BC.event(id, 1); });
       } else if (name === 'report') {
         el.tabIndex = 0;
+        // New lines are read out as they come; the name is the print job's, the report's own title.
+        el.setAttribute('role', 'log');
+        el.setAttribute('aria-live', 'polite');
+        el.setAttribute('aria-label', 'Расчет');
         for (var up = BC.nodes[parent]; up; up = BC.nodes[up.parent]) {
           up.el.classList.add('bc-print-path');
           up.content.classList.add('bc-print-path');
@@ -72,6 +81,9 @@ mergeInto(LibraryManager.library, {
         node.input.type = 'text';
         node.input.spellcheck = false;
         node.input.autocomplete = 'off';
+        node.input.inputMode = 'numeric';
+        node.input.id = 'bc' + id + '-input';
+        node.input.setAttribute('role', 'spinbutton');
         el.appendChild(node.input);
         ['up', 'down'].forEach(function(way) {
           var arrow = document.createElement('div');
@@ -84,7 +96,7 @@ mergeInto(LibraryManager.library, {
           });
           el.appendChild(arrow);
         });
-        node.input.addEventListener('input', function() { BC.event(id, 3); });
+        node.input.addEventListener('input', function() { BC.showValue(node); BC.event(id, 3); });
         // Focus going to another tab or window is not leaving the field: a half-typed count stays until
         // the user leaves it within the page, as on the desktop.
         node.input.addEventListener('blur', function() {
@@ -99,9 +111,39 @@ mergeInto(LibraryManager.library, {
         });
       }
       node.parent = parent;
+      if (!node.el.id) node.el.id = 'bc' + id;
       if (parent >= 0) BC.nodes[parent].content.appendChild(node.el);
       node.el.dataset.bcId = id;
       return id;
+    },
+    // A count field's value as a spin button tells it: the number, or only the text when it is none.
+    showValue: function(node) {
+      var text = node.input.value;
+      if (/^[+-]?\d+$/.test(text.trim())) node.input.setAttribute('aria-valuenow', parseInt(text, 10));
+      else node.input.removeAttribute('aria-valuenow');
+      node.input.setAttribute('aria-valuetext', text);
+    },
+    describe: function(node) {
+      var ids = node.describedBy.slice();
+      if (node.hintEl) ids.push(node.hintEl.id);
+      if (ids.length) node.input.setAttribute('aria-describedby', ids.join(' '));
+      else node.input.removeAttribute('aria-describedby');
+    },
+    // The site's label becomes a link: a real address to follow, focused by Tab and followed by Enter;
+    // a click still goes to the program, which opens the full address.
+    makeLink: function(id) {
+      var node = BC.nodes[id], old = node.el, a = document.createElement('a');
+      a.className = old.className;
+      a.id = old.id;
+      a.style.cssText = old.style.cssText;
+      a.textContent = old.textContent;
+      for (var key in old.dataset) a.dataset[key] = old.dataset[key];
+      a.href = 'http://' + old.textContent;
+      a.addEventListener('click', function(e) { e.preventDefault(); BC.event(id, 1); });
+      a.addEventListener('keydown', function(e) { if (e.key === 'Enter') e.stopPropagation(); });
+      old.parentNode.replaceChild(a, old);
+      node.el = node.input = node.content = a;
+      node.link = true;
     },
     // What Enter presses is C++'s to say, from the control that has the focus.
     formKey: function(e, form) {
@@ -149,6 +191,24 @@ mergeInto(LibraryManager.library, {
       form.addEventListener('mouseleave', BC.hideHint);
       form.addEventListener('mousedown', BC.hideHint);
       form.addEventListener('keydown', BC.hideHint);
+      // A field reached by the keyboard shows its hint under itself.
+      document.addEventListener('keydown', function() { BC.byKeyboard = true; }, true);
+      document.addEventListener('pointerdown', function() { BC.byKeyboard = false; }, true);
+      form.addEventListener('focusin', function(e) {
+        var owner = BC.hintFor(e.target);
+        if (!BC.byKeyboard || !owner) return;
+        BC.hideHint();
+        BC.hintOwner = owner;
+        BC.hintTimer = setTimeout(function() {
+          var r = owner.getBoundingClientRect();
+          tip.textContent = owner.dataset.hint;
+          tip.style.left = (r.left + window.scrollX) + 'px';
+          tip.style.top = (r.bottom + window.scrollY + 2) + 'px';
+          tip.style.display = 'block';
+          BC.hintHideTimer = setTimeout(function() { tip.style.display = 'none'; }, BC.hintHidePause);
+        }, BC.hintPause);
+      });
+      form.addEventListener('focusout', BC.hideHint);
     },
     showError: function(caption, text) {
       var box = document.getElementById('error');
@@ -156,19 +216,27 @@ mergeInto(LibraryManager.library, {
       BC.hideHint();
       box.querySelector('.bc-error-caption').textContent = caption;
       box.querySelector('.bc-error-text').textContent = text;
+      if (!BC.errorReturn) BC.errorReturn = document.activeElement;
       box.showModal();
       box.querySelector('button').focus();
     },
     setupError: function() {
       var box = document.createElement('dialog');
       box.id = 'error';
-      box.innerHTML = '<div class="bc-error-caption"></div><div class="bc-error-body">' +
-          '<div class="bc-error-icon">\u00d7</div><div class="bc-error-text"></div></div>' +
+      box.setAttribute('role', 'alertdialog');
+      box.setAttribute('aria-labelledby', 'error-caption');
+      box.setAttribute('aria-describedby', 'error-text');
+      box.innerHTML = '<div class="bc-error-caption" id="error-caption"></div><div class="bc-error-body">' +
+          '<div class="bc-error-icon" aria-hidden="true">\u00d7</div><div class="bc-error-text" id="error-text"></div></div>' +
           '<div class="bc-error-buttons"><button type="button">OK</button></div>';
       box.querySelector('button').addEventListener('click', function() { box.close(); });
       box.addEventListener('close', function() {
         var next = BC.errors.shift();
-        if (next) setTimeout(function() { BC.showError(next[0], next[1]); }, 0);
+        if (next) { setTimeout(function() { BC.showError(next[0], next[1]); }, 0); return; }
+        // The focus goes back where it was when the first box opened.
+        var back = BC.errorReturn;
+        BC.errorReturn = null;
+        if (back && back.isConnected && back.focus) back.focus();
       });
       document.body.appendChild(box);
     },
@@ -209,12 +277,17 @@ mergeInto(LibraryManager.library, {
   bc_set_text__deps: ['$BC'],
   bc_set_text: function(id, ptr) {
     var node = BC.nodes[id], text = UTF8ToString(ptr);
-    if (node.kind === 'form') document.title = text;
-    else if (node.kind === 'edit' || node.kind === 'spin') {
+    if (node.kind === 'form') {
+      document.title = text;
+      var heading = document.getElementById('caption');
+      if (heading) heading.textContent = text;
+    } else if (node.kind === 'edit' || node.kind === 'spin') {
       node.input.value = text;
       node.input.setSelectionRange(0, 0);  // the caret goes back to the start, as in an edit control
+      if (node.kind === 'spin') BC.showValue(node);
     } else if (node.caption) node.caption.textContent = text;
     else node.el.textContent = text;
+    if (node.link) node.el.href = 'http://' + text;
   },
 
   bc_text_length__deps: ['$BC'],
@@ -241,8 +314,17 @@ mergeInto(LibraryManager.library, {
 
   bc_set_hint__deps: ['$BC'],
   bc_set_hint: function(id, ptr) {
-    var text = UTF8ToString(ptr), el = BC.nodes[id].el;
+    var node = BC.nodes[id], text = UTF8ToString(ptr), el = node.el;
     if (text) el.dataset.hint = text; else delete el.dataset.hint;
+    // The hint also describes the control to a screen reader, from a hidden copy.
+    if (text && !node.hintEl) {
+      node.hintEl = document.createElement('span');
+      node.hintEl.id = 'bc' + id + '-hint';
+      node.hintEl.hidden = true;
+      (document.getElementById('page') || document.body).appendChild(node.hintEl);
+    }
+    if (node.hintEl) node.hintEl.textContent = text;
+    BC.describe(node);
   },
 
   bc_set_font__deps: ['$BC'],
@@ -259,7 +341,10 @@ mergeInto(LibraryManager.library, {
   bc_set_color: function(id, blue) { BC.nodes[id].el.style.color = blue ? 'blue' : ''; },
 
   bc_set_hand__deps: ['$BC'],
-  bc_set_hand: function(id, hand) { BC.nodes[id].el.style.cursor = hand ? 'pointer' : ''; },
+  bc_set_hand: function(id, hand) {
+    if (hand && BC.nodes[id].kind === 'label' && !BC.nodes[id].link) BC.makeLink(id);
+    BC.nodes[id].el.style.cursor = hand ? 'pointer' : '';
+  },
 
   bc_combo_clear__deps: ['$BC'],
   bc_combo_clear: function(id) {
@@ -325,8 +410,51 @@ mergeInto(LibraryManager.library, {
     return document.activeElement === node.input || document.activeElement === node.el ? 1 : 0;
   },
 
-  bc_set_tab_index__deps: ['$BC'],
-  bc_set_tab_index: function(id, index) { BC.nodes[id].input.tabIndex = index; },
+  // The page's structure (platform/web/pagestructure.cpp): designed rows, order, names and units.
+  bc_set_row__deps: ['$BC'],
+  // For the phone's style: grid lines of the row (odd lines, an empty one under each for a list that
+  // goes under its caption on a narrow screen) and the column; the last of a row spans to the end.
+  bc_set_row: function(id, row, column, last) {
+    var el = BC.nodes[id].el, s = el.style;
+    s.setProperty('--bc-row', String(2 * row - 1));
+    s.setProperty('--bc-under', String(2 * row));
+    s.setProperty('--bc-col', String(column));
+    s.setProperty('--bc-col-end', last ? '-1' : String(column + 1));
+    el.classList.toggle('bc-row-end', !!last);
+  },
+
+  bc_append__deps: ['$BC'],
+  bc_append: function(id) { var el = BC.nodes[id].el; if (el.parentNode) el.parentNode.appendChild(el); },
+
+  bc_label_field__deps: ['$BC'],
+  // A caption label is the field's <label>; a tick's caption names the area beside it by reference
+  // (and by copy, for a checker that reads only what is on screen, as when the panel scrolled it away).
+  bc_label_field: function(field, label) {
+    var input = BC.nodes[field].input, node = BC.nodes[label];
+    if (node.kind === 'label') { node.el.htmlFor = input.id; return; }
+    input.setAttribute('aria-labelledby', node.caption.id);
+    input.setAttribute('aria-label', node.caption.textContent);
+  },
+
+  bc_describe_field__deps: ['$BC'],
+  bc_describe_field: function(field, label) {
+    BC.nodes[field].describedBy.push(BC.nodes[label].el.id);
+    BC.describe(BC.nodes[field]);
+  },
+
+  bc_set_clipped__deps: ['$BC'],
+  // Wholly below its group's bottom: out of sight, so out of a screen reader's way too.
+  bc_set_clipped: function(id, clipped) {
+    var el = BC.nodes[id].el;
+    el.classList.toggle('bc-clipped', !!clipped);
+    if (clipped) el.setAttribute('aria-hidden', 'true'); else el.removeAttribute('aria-hidden');
+  },
+
+  bc_set_range__deps: ['$BC'],
+  bc_set_range: function(id, min, max) {
+    BC.nodes[id].input.setAttribute('aria-valuemin', min);
+    BC.nodes[id].input.setAttribute('aria-valuemax', max);
+  },
 
   bc_show_form__deps: ['$BC'],
   bc_show_form: function(id, hintPause, hintHidePause) {
@@ -367,4 +495,21 @@ mergeInto(LibraryManager.library, {
     return lengthBytesUTF8(BC.pendingText);
   },
   bc_page_address__deps: ['$BC'],
+
+  // The address fragment: read, replaced without a history entry, and watched for changes from outside.
+  bc_fragment: function() {
+    BC.pendingText = String(location.hash).replace(/^#/, '');
+    return lengthBytesUTF8(BC.pendingText);
+  },
+  bc_fragment__deps: ['$BC'],
+
+  bc_set_fragment: function(ptr) {
+    var fragment = UTF8ToString(ptr);
+    var address = location.href.replace(/#.*$/, '') + (fragment ? '#' + fragment : '');
+    try { history.replaceState(history.state, '', address); } catch (e) {}  // refused for some file: pages
+  },
+
+  bc_watch_fragment: function() {
+    window.addEventListener('hashchange', function() { Module['_bc_address_changed'](); });
+  },
 });

@@ -1,7 +1,8 @@
 # The web backend of the class library: the window's controls as elements of a page, through a thin
 # JavaScript layer; the executable becomes one HTML file that opens from disk.
 set(dir ${CMAKE_CURRENT_LIST_DIR})
-add_library(platform_web STATIC ${dir}/application.cpp ${dir}/controls.cpp ${dir}/controls.h)
+add_library(platform_web STATIC ${dir}/application.cpp ${dir}/controls.cpp ${dir}/controls.h
+            ${dir}/pagestructure.cpp)
 target_include_directories(platform_web PUBLIC ${PROJECT_SOURCE_DIR})
 target_compile_definitions(platform_web PUBLIC BLOCKCALC_BACKEND_WEB)
 target_link_libraries(platform_web PUBLIC platform_core)
@@ -9,12 +10,20 @@ target_link_options(platform_web INTERFACE "--js-library=${dir}/dom.js")
 
 # The page: everything in one file (script and code inline), so that it opens from a folder with no
 # server, in build/<preset>/site/.
+# The page's icon is the program's own, inlined.
+include(${dir}/icon.cmake)
 function(blockcalc_add_backend_resources target)
   set(web ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+  set(icon ${PROJECT_SOURCE_DIR}/packaging/icons/blockcalc-32.png)
+  blockcalc_base64(${icon} BLOCKCALC_ICON_BASE64)
+  set(shell ${CMAKE_CURRENT_BINARY_DIR}/page.html)
+  configure_file(${web}/page.html ${shell} @ONLY)  # re-run when the page or the icon changes
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${icon})
   set_target_properties(${target} PROPERTIES SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/site
-                        LINK_DEPENDS "${web}/dom.js;${web}/page.html")
-  target_link_options(${target} PRIVATE "--shell-file=${web}/page.html" -sSINGLE_FILE=1
+                        LINK_DEPENDS "${web}/dom.js;${shell}")
+  target_link_options(${target} PRIVATE "--shell-file=${shell}" -sSINGLE_FILE=1
                       -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0
+                      -sMALLOC=emmalloc  # a third of dlmalloc's code; the page makes few, small blocks
                       -sMINIFY_HTML=0  # Debian's emscripten 3.1.6 fails calling its HTML minifier
-                      "-sEXPORTED_FUNCTIONS=_main,_bc_event,_bc_enter")
+                      "-sEXPORTED_FUNCTIONS=_main,_bc_event,_bc_enter,_bc_address_changed")
 endfunction()

@@ -20,6 +20,14 @@ echo "the page's files: $bytes bytes"
 # It opens from disk: script and code are inside the one file.
 [ "$(ls "$site")" = blockcalc.html ] || { echo "the site holds more than the page: $(ls "$site")"; exit 1; }
 
+# The page checkers (axe-core, Lighthouse), pinned by the lock file beside the test, run on Debian's
+# node (Lighthouse 12 needs 18.16 or later; Debian 12 has 18.20). Debian's nodejs comes without npm; a
+# nodejs that brings its own npm (and so conflicts with Debian's) keeps it.
+command -v npm >/dev/null || need_packages npm
+export NODE=/usr/bin/node CHROME_PATH=/usr/bin/chromium
+echo "node: $("$NODE" --version), npm: $(npm --version)"
+(cd "$ROOT/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
+
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 PAGE=$page REPORT_TOOL=$ROOT/build/main/cli/blockcalc-report GOLDEN=$ROOT/tests/cli/golden \

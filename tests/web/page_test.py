@@ -2,8 +2,13 @@
 """The calculator's web page in headless Chromium: the window as designed, its behaviour, and reports
 byte for byte as the desktop's report tool gives them.
 
+Also the page for everyone: names, roles and order for a screen reader (axe-core finds nothing), a
+phone's one-column layout, the estimate in the address fragment, and Lighthouse's accessibility, best
+practices and SEO at 100.
+
 Environment: PAGE (the page's file), REPORT_TOOL (the Linux report tool), GOLDEN (the tool's golden
-cases folder), WORKED (the worked example), LAYOUT (the designed layout table), OUTDIR (for the PDF).
+cases folder), WORKED (the worked example), LAYOUT (the designed layout table), OUTDIR (for the PDF and
+the phone screenshots); NODE (the node that runs Lighthouse, /usr/bin/node unless set).
 """
 import base64
 import os
@@ -22,6 +27,13 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.print_page_options import PrintOptions
 from selenium.webdriver.support.ui import Select, WebDriverWait
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import gzip_server  # noqa: E402
+import lighthouse  # noqa: E402
 
 PAGE = Path(os.environ["PAGE"]).resolve()
 TOOL = os.environ["REPORT_TOOL"]
@@ -31,6 +43,11 @@ LAYOUT = Path(os.environ["LAYOUT"])
 OUTDIR = Path(os.environ.get("OUTDIR", "."))
 
 CAPTION = "Калькулятор пенобетонных блоков"
+HERE = Path(__file__).resolve().parent
+AXE = HERE / "node_modules" / "axe-core" / "axe.min.js"
+ICON = HERE.parent.parent / "packaging" / "icons" / "blockcalc-32.png"
+SERVER, BASE = gzip_server.serve(PAGE.parent)
+ADDRESS = BASE + PAGE.name  # over http, where the address may be rewritten
 
 # The tool's input names and the controls that take them.
 TEXTS = {
@@ -95,21 +112,44 @@ def browser_env():
     return env
 
 
-def make_driver():
+def make_driver(phone=None):
+    """Chromium at 1000 x 800, or a phone of `phone` = (width, height) CSS px at DPR 3 with touch."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for arg in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1000,800",
                 "--allow-file-access-from-files", "--disable-dev-shm-usage", "--lang=ru"):
         options.add_argument(arg)
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    if phone:
+        options.add_experimental_option("mobileEmulation", {
+            "deviceMetrics": {"width": phone[0], "height": phone[1], "pixelRatio": 3.0, "touch": True},
+            "userAgent": "Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) "
+                         "Chrome/120.0 Mobile Safari/537.36"})
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver", env=browser_env()), options=options)
+
+
+def axe_violations(driver):
+    """axe-core's violations on the page as it is now: [(rule, impact, [element starts])]."""
+    driver.execute_script(AXE.read_text(encoding="utf-8"))
+    return driver.execute_async_script("""const done = arguments[0];
+        axe.run(document).then(r => done(r.violations.map(v => [v.id, v.impact, v.nodes.map(n => n.html.slice(0, 80))])),
+                               e => done([['axe failed', String(e), []]]));""")
+
+
+def fragment_of(pairs):
+    """The tool's Name=Value pairs as an address fragment, every value percent-encoded."""
+    from urllib.parse import quote
+    return "&".join(f"{k}={quote(v, safe='')}" for k, v in pairs)
 
 
 class Page:
     def __init__(self, driver):
         self.d = driver
 
-    def open(self):
-        self.d.get(PAGE.as_uri())
+    def open(self, address=None):
+        if address:
+            self.d.get("about:blank")  # a new fragment on the same page would only be a hashchange
+        self.d.get(address or PAGE.as_uri())
         WebDriverWait(self.d, 30).until(
             lambda d: d.execute_script("return document.documentElement.dataset.ready === '1'"))
 
@@ -472,6 +512,364 @@ class WebPageTest(unittest.TestCase):
                 self.driver.switch_to.window(handle)
                 self.driver.close()
         self.driver.switch_to.window(main)
+
+
+FIELD_ROLES = {"TEdit": "textbox", "TComboBox": "combobox", "TCSpinEdit": "spinbutton", "TCheckBox": "checkbox",
+               "TButton": "button", "TGroupBox": "group"}
+# The designed tab order through every group opened (one of each count), from the form resource's tab orders.
+FULL_CHAIN = ["Edit_b", "Edit_a", "Edit_h", "CheckBox_S", "ComboBox_Brick", "Edit_BrickLong", "Edit_BrickWidth",
+              "Edit_BrickHeight", "Edit_BrickWeight", "Edit_BrickPrice", "ComboBox_WallThickness",
+              "ComboBox_SolutionThickness", "ComboBox_Masonrymesh", "CSpinEdit_FrontCount", "Edit_FrontWidth",
+              "Edit_FrontLong", "CheckBox_FrontS", "CSpinEdit_WindowCount", "ComboBox_Window", "Edit_WindowHeight",
+              "Edit_WindowWidth", "CheckBox_WindowS", "CSpinEdit_DoorCount", "ComboBox_Door", "Edit_DoorHeight",
+              "Edit_DoorWidth", "CheckBox_DoorS", "ButtonCalc", "ButtonPrint", "LabelSite", "RichEdit"]
+FOCUSED = "const e = document.activeElement; return (e.closest('[data-name]') || e).dataset.name;"
+
+
+class AccessibilityTest(unittest.TestCase):
+    """What a screen reader and a keyboard get: names, roles, descriptions, order, landmarks, the error box."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.driver = make_driver()
+        cls.page = Page(cls.driver)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+
+    def setUp(self):
+        self.page.open()
+
+    def test_every_control_named_by_its_label_with_its_role_and_unit(self):
+        # In the layout table a field's label is the row just before it in its group (a tick names the
+        # area beside it), and its unit the label just after it, right of it.
+        p = self.page
+        for count in ("CSpinEdit_FrontCount", "CSpinEdit_WindowCount", "CSpinEdit_DoorCount"):
+            p.type(count, "1")  # every group open: a control its group clips away is hidden from readers
+        rows = [line.split("\t") for line in LAYOUT.read_text(encoding="utf-8").splitlines()
+                if line and not line.startswith("#")]
+        named = 0
+        for i, (name, cls, parent, left, *_rest) in enumerate(rows):
+            if cls not in FIELD_ROLES:
+                continue
+            with self.subTest(control=name):
+                field = p.field(name) if cls != "TGroupBox" else p.el(name)
+                self.assertEqual(field.aria_role, FIELD_ROLES[cls])
+                before = rows[i - 1] if i else None
+                if cls == "TGroupBox":
+                    self.assertEqual(field.accessible_name, rows[i][8])
+                elif cls in ("TCheckBox", "TButton"):
+                    self.assertEqual(field.accessible_name, rows[i][8])
+                elif before and before[2] == parent and before[1] in ("TLabel", "TCheckBox"):
+                    self.assertEqual(field.accessible_name, before[8])
+                    named += 1
+                    after = rows[i + 1] if i + 1 < len(rows) else None
+                    described = p.js("""return (arguments[0].getAttribute('aria-describedby') || '').split(' ')
+                        .filter(Boolean).map(id => document.getElementById(id).textContent);""", field)
+                    if after and after[1] == "TLabel" and after[2] == parent and int(after[3]) > int(left):
+                        self.assertEqual(described[0], after[8])
+                else:
+                    self.fail(f"{name}: no label before it in the table")
+        self.assertEqual(named, 21 + 6)  # 18 text fields, 3 counts, 6 lists
+        site = p.el("LabelSite")
+        self.assertEqual((site.tag_name, site.aria_role, site.accessible_name), ("a", "link", p.text("LabelSite")))
+        self.assertEqual(site.get_attribute("href"), f"http://{p.text('LabelSite')}/")
+        report = p.el("RichEdit")
+        self.assertEqual((report.aria_role, report.accessible_name, report.get_attribute("aria-live")),
+                         ("log", "Расчет", "polite"))
+
+    def test_fields_ask_for_number_pads_and_counts_are_spin_buttons(self):
+        p = self.page
+        self.assertEqual(p.field("Edit_b").get_attribute("inputmode"), "decimal")
+        count = p.field("CSpinEdit_WindowCount")
+        self.assertEqual(count.get_attribute("inputmode"), "numeric")
+        p.type("CSpinEdit_WindowCount", "3")
+        self.assertEqual([count.get_attribute(a) for a in ("aria-valuenow", "aria-valuemin", "aria-valuemax")],
+                         ["3", "0", "9999"])
+        count.send_keys(Keys.ARROW_UP)
+        self.assertEqual(count.get_attribute("aria-valuenow"), "4")
+
+    def test_head_landmarks_and_no_positive_tab_index(self):
+        p = self.page
+        self.assertEqual(p.js("return document.documentElement.lang;"), "ru")
+        self.assertTrue(p.js("return document.querySelector('meta[name=description]').content.length > 50;"))
+        self.assertEqual(p.js("return document.querySelectorAll('main').length;"), 1)
+        self.assertEqual(p.js("return Array.from(document.querySelectorAll('h1'), h => h.textContent);"),
+                         [f"{CAPTION}. Версия {tool_version()}"])
+        self.assertTrue(p.js("return document.querySelector('main').contains(document.getElementById('form'));"))
+        icon = p.js("return document.querySelector('link[rel=icon]').href;")
+        self.assertTrue(icon.startswith("data:image/png;base64,"), icon[:40])
+        self.assertEqual(base64.b64decode(icon.split(",", 1)[1]), ICON.read_bytes())
+        self.assertEqual(p.js("return Array.from(document.querySelectorAll('[tabindex]')).filter(e => e.tabIndex > 0).length;"), 0)
+
+    def test_tab_walks_the_designed_order_through_every_group(self):
+        p = self.page
+        for count in ("CSpinEdit_FrontCount", "CSpinEdit_WindowCount", "CSpinEdit_DoorCount"):
+            p.type(count, "1")
+        p.field("Edit_b").click()
+        seen = []
+        for _ in FULL_CHAIN:
+            seen.append(p.js(FOCUSED))
+            self.driver.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertEqual(seen, FULL_CHAIN)
+        # The link is followed by Enter: the program opens the site (and no calculation runs).
+        p.js("window.opened = []; window.open = function(url) { window.opened.push(url); return null; };")
+        p.el("LabelSite").send_keys(Keys.ENTER)
+        self.assertEqual(len(p.js("return window.opened;")), 1)
+        self.assertEqual(p.report(), [])
+
+    def test_hint_on_keyboard_focus(self):
+        p = self.page
+        p.field("Edit_b").click()
+        self.driver.switch_to.active_element.send_keys(Keys.TAB)  # to Edit_a, by the keyboard
+        WebDriverWait(self.driver, 5).until(
+            lambda d: d.execute_script("return document.getElementById('hint').style.display === 'block'"))
+        tip = p.js("const r = document.getElementById('hint').getBoundingClientRect(); return [r.left, r.top, document.getElementById('hint').textContent];")
+        x, y, w, h = p.rect("Edit_a")
+        self.assertTrue(tip[2].startswith("Введите параметр ширина строения"), tip[2])
+        self.assertEqual((round(tip[0]), round(tip[1])), (round(x), round(y + h + 2)))
+        described = p.js("""return arguments[0].getAttribute('aria-describedby').split(' ')
+            .map(id => document.getElementById(id).textContent);""", p.field("Edit_a"))
+        self.assertEqual(described, ["м", tip[2]])
+
+    def test_error_box_is_an_alert_dialog_and_gives_the_focus_back(self):
+        p = self.page
+        p.type("Edit_BrickWidth", "0")
+        p.type("CSpinEdit_WindowCount", "1")
+        p.enter()  # from the price field
+        box = self.driver.find_element(By.ID, "error")
+        self.assertEqual((box.aria_role, box.accessible_name), ("alertdialog", "blockcalc"))
+        self.assertEqual(p.js("return document.getElementById(arguments[0].getAttribute('aria-describedby')).textContent;", box),
+                         "Floating point division by zero.")
+        self.assertEqual(p.js("return document.activeElement.textContent;"), "OK")
+        self.assertEqual(axe_violations(self.driver), [])
+        self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+        self.assertIsNone(p.error())
+        self.assertEqual(p.js(FOCUSED), "Edit_BrickPrice")
+
+    def test_axe_finds_nothing_at_start_and_after_a_calculation(self):
+        self.assertEqual(axe_violations(self.driver), [])
+        self.page.fill(read_case(WORKED))
+        self.page.enter()
+        self.assertEqual(len(self.page.report()), 39)
+        self.assertEqual(axe_violations(self.driver), [])
+
+
+class AddressTest(unittest.TestCase):
+    """The estimate in the address fragment, served over http as a web host serves the page."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.driver = make_driver()
+        cls.page = Page(cls.driver)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+
+    def test_every_golden_case_from_its_fragment(self):
+        json = GOLDEN.parent / "json"
+        cases = 0
+        for case in sorted(GOLDEN.glob("*.in")) + sorted(json.glob("*.in")):
+            if case.with_suffix(".args").exists() or (
+                    case.with_suffix(".code").exists() and case.with_suffix(".code").read_text().strip() == "2"):
+                continue
+            pairs = read_case(case)
+            with self.subTest(case=f"{case.parent.name}/{case.stem}"):
+                want, err, code = tool("".join(f"{k}={v}\n" for k, v in pairs))
+                # An empty input is the start-up values: a fragment that names one of them calculates.
+                self.page.open(f"{ADDRESS}#{fragment_of(pairs or [('BuildingLength', '7')])}")
+                self.assertEqual(self.page.report(), want)
+                if code == 1:
+                    self.assertEqual(self.page.error(), ["blockcalc", err.split(": ", 1)[1].rstrip("\n"), True])
+                else:
+                    self.assertIsNone(self.page.error())
+                cases += 1
+        self.assertGreaterEqual(cases, 12)
+
+    def test_a_calculation_writes_only_what_differs_without_a_history_entry(self):
+        p = self.page
+        p.open(ADDRESS)
+        entries = p.js("return history.length;")
+        p.type("Edit_b", "10")
+        p.type("Edit_a", "8")  # the start-up value: left out
+        p.type("CSpinEdit_WindowCount", "4")
+        p.choose("ComboBox_Brick", 2)
+        p.type("Edit_BrickPrice", "120,5")
+        p.enter()
+        self.assertEqual(p.js("return location.hash;"),
+                         "#BuildingLength=10&Brick=2&BrickWeight=15.6&BrickPrice=120,5&WindowCount=4")
+        self.assertEqual(p.js("return history.length;"), entries)
+        # The link opens the same estimate elsewhere, and a changed fragment is filled in and calculated.
+        link, report = p.js("return location.href;"), p.report()
+        p.open(link)
+        self.assertEqual(p.report(), report)
+        p.js("location.hash = 'CornerHeight=2,5';")
+        WebDriverWait(self.driver, 5).until(lambda d: p.text("Edit_h") == "2,5")
+        self.assertEqual((p.text("Edit_b"), p.text("CSpinEdit_WindowCount")), ("7", "0"))
+        self.assertEqual(p.report(), tool("CornerHeight=2,5\n")[0])
+
+    def test_malformed_fragments(self):
+        long_junk = "BuildingLength=10&Junk=" + "x" * 4100
+        # (fragment, the tool input it stands for, or None: ignored whole, start-up values, no calculation)
+        cases = [
+            ("BuildingLength=abc", [("BuildingLength", "abc")]),
+            ("BrickWidth=0&WindowCount=1", [("BrickWidth", "0"), ("WindowCount", "1")]),  # the error box
+            ("BuildingLength=1e999", [("BuildingLength", "1e999")]),
+            ("BuildingLength=%D0%B0%205", [("BuildingLength", "а 5")]),
+            ("FrontCount=x&FrontWidth=3", [("FrontCount", "0"), ("FrontWidth", "3")]),
+            ("Nope=5&BuildingLength=10&=3&BuildingWidth", [("BuildingLength", "10")]),
+            ("WallThickness=3&SolutionThickness=10,0&Brick=21&Window=-1&MasonrymeshIndex=1.0&SChecked=yes", []),
+            ("WallThickness=1,5&Brick=0&SChecked=1&TotalWallArea=50",
+             [("WallThickness", "1,5"), ("Brick", "0"), ("SChecked", "1"), ("TotalWallArea", "50")]),
+            ("BuildingLength=5&BuildingLength=6", [("BuildingLength", "6")]),
+            ("BuildingLength=%ZZ", None),
+            ("BuildingLength=10&CornerHeight=1%", None),
+            ("BuildingLength=%E0%A4", None),
+            ("BuildingLength=%00", None),
+            (long_junk, None),
+        ]
+        p = self.page
+        for fragment, pairs in cases:
+            with self.subTest(fragment=fragment[:60]):
+                p.open(f"{ADDRESS}#{fragment}")
+                if pairs is None:
+                    self.assertEqual(p.report(), [])
+                    self.assertEqual([p.text(n) for n in ("Edit_b", "Edit_a", "Edit_h")], ["7", "8", "3"])
+                    self.assertIsNone(p.error())
+                    continue
+                want, err, code = tool("".join(f"{k}={v}\n" for k, v in pairs))
+                self.assertEqual(p.report(), want)
+                if code == 1:
+                    self.assertEqual(p.error()[1], err.split(": ", 1)[1].rstrip("\n"))
+                    p.d.switch_to.active_element.send_keys(Keys.ENTER)
+                else:
+                    self.assertIsNone(p.error())
+        # Nothing above raised: the page logged no error.
+        errors = [e for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+        self.assertEqual(errors, [])
+
+
+def tap(driver, element):
+    """A finger's tap: touch events (then the mouse events a browser makes of a tap), not a mouse."""
+    driver.execute_script("window.bcTouches = 0; document.addEventListener('touchend', () => window.bcTouches++, {once: true});")
+    finger = ActionBuilder(driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
+    finger.pointer_action.move_to(element).pointer_down().pause(0.05).pointer_up()
+    finger.perform()
+    assert driver.execute_script("return window.bcTouches;") == 1, "no touch event"
+
+
+# Every element that shows text, with its font size; every control a finger taps, with its size.
+SIZES = """const shown = e => { const r = e.getBoundingClientRect(); return r.width > 0 && r.height > 0 &&
+        getComputedStyle(e).visibility !== 'hidden' && !e.closest('.bc-clipped'); };
+    const texts = [], fields = [], targets = [];
+    for (const e of document.querySelectorAll('main *')) {
+      if (!shown(e)) continue;
+      const own = Array.from(e.childNodes).some(n => n.nodeType === 3 && n.textContent.trim());
+      if (own || e.matches('input, select')) texts.push([e.dataset.name || e.className || e.tagName, parseFloat(getComputedStyle(e).fontSize)]);
+      if (e.matches('input[type=text], select')) fields.push([e.closest('[data-name]').dataset.name, parseFloat(getComputedStyle(e).fontSize)]);
+      if (e.matches('input[type=text], select, .bc-check, .bc-arrow, button, a')) {
+        const r = e.getBoundingClientRect();
+        targets.push([(e.closest('[data-name]') || e).dataset.name + ' ' + e.className, r.width, r.height]);
+      }
+    }
+    return [texts, fields, targets, document.documentElement.scrollWidth, window.innerWidth];"""
+
+# The widest item of each list against the room its closed box shows text in (less the arrow).
+LISTS = """const c = document.createElement('canvas').getContext('2d'); const out = [];
+    for (const s of document.querySelectorAll('select')) {
+      if (s.closest('.bc-clipped')) continue;
+      const st = getComputedStyle(s); c.font = st.fontSize + ' ' + st.fontFamily;
+      const widest = Math.max(...Array.from(s.options, o => c.measureText(o.text).width));
+      out.push([s.dataset.name, widest, s.clientWidth - parseFloat(st.paddingLeft) - parseFloat(st.paddingRight) - 20]);
+    }
+    return out;"""
+
+
+class PhoneTest(unittest.TestCase):
+    """The page on a phone (Chromium's emulation, DPR 3, touch): one column, sizes a finger and eye can use."""
+
+    def each_phone(self):
+        for size in ((320, 640), (390, 844)):
+            driver = make_driver(size)
+            try:
+                page = Page(driver)
+                page.open(ADDRESS)
+                yield size, driver, page
+            finally:
+                driver.quit()
+
+    def test_sizes_scroll_and_axe(self):
+        for (width, _), driver, p in self.each_phone():
+            with self.subTest(width=width):
+                for count in ("CSpinEdit_FrontCount", "CSpinEdit_WindowCount", "CSpinEdit_DoorCount"):
+                    p.type(count, "1")  # every group open: every control shown
+                texts, fields, targets, scroll, inner = p.js(SIZES)
+                self.assertEqual(inner, width)
+                self.assertLessEqual(scroll, inner, "horizontal scroll")
+                self.assertEqual([f for f in fields if f[1] < 16], [], "field text under 16 px")
+                self.assertEqual(len(fields), 21 + 6)
+                self.assertEqual([t for t in texts if t[1] < 12], [], "text under 12 px")
+                self.assertEqual([t for t in targets if t[1] < 44 or t[2] < 44], [], "tap targets under 44 px")
+                self.assertEqual([l for l in p.js(LISTS) if l[1] > l[2]], [], "list items cut")
+                # One column: every group's left edge is the same, and the report is under the buttons.
+                lefts = {round(p.rect(g)[0]) for g in ("GroupBox1", "GroupBox6", "GroupBox_Front", "GroupBox_Window", "GroupBox_Door")}
+                self.assertEqual(len(lefts), 1)
+                self.assertGreater(p.rect("RichEdit")[1], p.rect("ButtonCalc")[1] + p.rect("ButtonCalc")[3] - 1)
+                self.assertEqual(axe_violations(driver), [])
+
+    def test_worked_example_by_taps(self):
+        pairs = read_case(WORKED)
+        want = tool("".join(f"{k}={v}\n" for k, v in pairs))[0]
+        for (width, height), driver, p in self.each_phone():
+            with self.subTest(width=width):
+                values = dict(pairs)
+                for key, name in list(COUNTS.items()) + list(TEXTS.items()):
+                    if key in values:
+                        field = p.field(name)
+                        driver.execute_script("arguments[0].scrollIntoView({block: 'center'});", field)
+                        tap(driver, field)
+                        self.assertEqual(p.js(FOCUSED), name)
+                        driver.switch_to.active_element.send_keys(Keys.CONTROL, "a")
+                        driver.switch_to.active_element.send_keys(values[key])
+                for key, name in list(CHOICES.items()):
+                    if key in values:
+                        p.choose(name, int(values[key]))
+                for key, name in LISTED.items():
+                    if key in values:
+                        Select(p.el(name)).select_by_visible_text(values[key])
+                for key, name in TEXTS.items():  # the lists above filled some fields: the typed values win
+                    if key in values and p.text(name) != values[key]:
+                        p.type(name, values[key])
+                button = p.el("ButtonCalc")
+                driver.execute_script("arguments[0].scrollIntoView({block: 'center'});", button)
+                tap(driver, button)
+                self.assertEqual(p.report(), want)
+                self.assertEqual(len(want), 39)
+                # The report is in reach by scrolling down only, and wraps in the width.
+                x, y, w, h = p.rect("RichEdit")
+                self.assertEqual(p.js("return window.scrollX;"), 0)
+                self.assertGreaterEqual(x, 0)
+                self.assertLessEqual(x + w, width)
+                self.assertLessEqual(p.js("return document.documentElement.scrollWidth;"), width)
+                driver.execute_script("window.scrollTo(0, 0);")
+                driver.save_screenshot(str(OUTDIR / f"screenshot-web-{width}.png"))
+                p.el("RichEdit").location_once_scrolled_into_view
+                driver.save_screenshot(str(OUTDIR / f"screenshot-web-{width}-report.png"))
+
+
+class LighthouseTest(unittest.TestCase):
+    """Lighthouse (tests/web/node_modules, on Debian's node and chromium) on the page as a web host serves
+    it: accessibility, best practices and SEO all pass, on a phone and on the desktop. Performance is
+    timed, so on a shared machine it is measured by bench/web_page.py, not asserted here."""
+
+    def test_accessibility_best_practices_and_seo_are_100(self):
+        for form_factor in ("mobile", "desktop"):
+            result = lighthouse.run(ADDRESS, form_factor)
+            for category in ("accessibility", "best-practices", "seo"):
+                with self.subTest(form_factor=form_factor, category=category):
+                    self.assertEqual(result["scores"][category], 100, result["failed"][category])
 
 
 if __name__ == "__main__":
