@@ -83,16 +83,18 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "web")
 import gzip_server  # noqa: E402
 import lighthouse  # noqa: E402
 
-# The floor: the page's bytes with every script's type made one the browser does not run, the count
-# kept by taking as many bytes out of the first script's text.
+# The floor: the page's bytes with every script's type made one the browser does not run and a line
+# of text to paint (Lighthouse needs a paint), the count kept by taking as many bytes out of the first
+# script's text.
 site = Path(tempfile.mkdtemp())
 shutil.copy(page, site / "page.html")
 text = page.read_bytes()
 inert = re.sub(rb"<script>", b'<script type="text/plain">', text)
+inert = re.sub(rb"(<body[^>]*>)", rb"\1<p>static page</p>", inert, count=1)
 extra = len(inert) - len(text)
 start = inert.index(b'<script type="text/plain">') + len(b'<script type="text/plain">')
 inert = inert[:start] + inert[start + extra:]
-assert len(inert) == len(text) and b"<script>" not in inert
+assert len(inert) == len(text) and b"<script>" not in inert and b"<p>static page</p>" in inert
 (site / "inert.html").write_bytes(inert)
 server, base = gzip_server.serve(site)
 
