@@ -152,8 +152,9 @@ cat >"$root/etc/apt/apt.conf.d/99fresh-check-proxy" <<'EOF'
 Acquire::http::Proxy "http://127.0.0.1:3142";
 Acquire::https::Proxy "http://127.0.0.1:3142";
 EOF
-# npm (the web stage's audits) goes through the same proxy: Debian's npm reads /etc/npmrc.
-printf 'proxy=http://127.0.0.1:3142\nhttps-proxy=http://127.0.0.1:3142\n' >"$root/etc/npmrc"
+# npm (the web stage's audits) goes through the same proxy: root's own npm settings.
+mkdir -p "$root/root"
+printf 'proxy=http://127.0.0.1:3142\nhttps-proxy=http://127.0.0.1:3142\n' >"$root/root/.npmrc"
 mkdir -p "$root/src"
 git clone -q --no-checkout "$repo" "$root/src/blockcalc"
 git -C "$root/src/blockcalc" checkout -q --detach "$commit"
