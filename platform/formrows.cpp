@@ -7,6 +7,8 @@
 #include <numeric>
 #include <utility>
 
+#include "platform/smallsort.h"
+
 namespace platform {
 
 namespace {
@@ -15,20 +17,12 @@ namespace {
 std::int64_t Centre2(const Rect& r) { return 2 * std::int64_t{r.top} + r.height; }
 std::int64_t Bottom2(const Rect& r) { return 2 * (std::int64_t{r.top} + r.height); }
 
-// A stable sort of indexes by a key. A form has tens of controls; this costs the page a few hundred
-// bytes of code, where each std::stable_sort costs it nearly 3 KB.
-template <class Key>
-void SortByKey(std::vector<std::size_t>& items, Key key) {
-    for (std::size_t i = 1; i < items.size(); ++i)
-        for (std::size_t k = i; k > 0 && key(items[k]) < key(items[k - 1]); --k) std::swap(items[k], items[k - 1]);
-}
-
 }  // namespace
 
 std::vector<Row> DesignedRows(const std::vector<Rect>& places) {
     std::vector<std::size_t> order(places.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    SortByKey(order, [&](std::size_t i) { return Centre2(places[i]); });
+    StableSortBy(order, [&](std::size_t i) { return Centre2(places[i]); });
     std::vector<Row> rows;
     std::int64_t bottom = INT64_MIN;
     for (const std::size_t i : order) {
@@ -39,7 +33,7 @@ std::vector<Row> DesignedRows(const std::vector<Rect>& places) {
         rows.back().push_back(i);
         bottom = std::max(bottom, Bottom2(places[i]));
     }
-    for (Row& row : rows) SortByKey(row, [&](std::size_t i) { return std::pair(places[i].left, i); });
+    for (Row& row : rows) StableSortBy(row, [&](std::size_t i) { return std::pair(places[i].left, i); });
     return rows;
 }
 
@@ -56,7 +50,7 @@ std::vector<std::size_t> RowsInTabOrder(const std::vector<Row>& rows, const std:
         if (key[r] >= 0) stops.push_back(r);
     }
     std::vector<std::size_t> sorted = stops;
-    SortByKey(sorted, [&](std::size_t r) { return key[r]; });
+    StableSortBy(sorted, [&](std::size_t r) { return key[r]; });
     for (std::size_t k = 0; k < stops.size(); ++k) order[stops[k]] = sorted[k];
     return order;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/exception.h"
+#include "platform/smallsort.h"
 #include "ui/formcalc.h"
 
 namespace ui {
@@ -221,11 +222,7 @@ void CollectTabChain(std::string_view parent, const std::map<std::string_view, p
     std::vector<const ControlRow*> stops;
     for (const ControlRow& row : kControlRows)
         if (row.parent == parent && row.tabOrder >= 0) stops.push_back(&row);
-    // Stable, by insertion: a container has tens of controls, and std::stable_sort's code costs the web
-    // page nearly 4 KB.
-    for (std::size_t i = 1; i < stops.size(); ++i)
-        for (std::size_t k = i; k > 0 && stops[k]->tabOrder < stops[k - 1]->tabOrder; --k)
-            std::swap(stops[k], stops[k - 1]);
+    platform::StableSortBy(stops, [](const ControlRow* row) { return row->tabOrder; });
     for (const ControlRow* row : stops) {
         switch (row->Kind()) {
             case ControlKind::ScrollBox:
