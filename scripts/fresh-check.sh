@@ -152,6 +152,15 @@ cat >"$root/etc/apt/apt.conf.d/99fresh-check-proxy" <<'EOF'
 Acquire::http::Proxy "http://127.0.0.1:3142";
 Acquire::https::Proxy "http://127.0.0.1:3142";
 EOF
+# What every machine of this workplace has beside Debian: its own certificate authorities (the registries
+# are reached through them) and npm's global settings that point at them.
+if compgen -G '/usr/local/share/ca-certificates/*.crt' >/dev/null; then
+    cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
+    chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin update-ca-certificates >/dev/null
+fi
+for f in /etc/npmrc /usr/etc/npmrc; do
+    [ ! -f "$f" ] || install -D -m 0644 "$f" "$root$f"
+done
 # npm (the web stage's audits) goes through the same proxy: root's own npm settings.
 mkdir -p "$root/root"
 printf 'proxy=http://127.0.0.1:3142\nhttps-proxy=http://127.0.0.1:3142\n' >"$root/root/.npmrc"
