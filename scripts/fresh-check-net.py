@@ -12,6 +12,7 @@ import struct
 import subprocess
 import sys
 import threading
+import time
 import urllib.parse
 
 CLONE_NEWNET = 0x40000000
@@ -45,8 +46,34 @@ def pipe(src, dst):
             pass
 
 
+_addresses = {}
+_addresses_lock = threading.Lock()
+
+
+def connect(host, port):
+    """A connection to host:port. A name is looked up once: the workplace's resolver answers dozens of
+    parallel lookups (npm's) with temporary failures, so a failed lookup is also retried a few times."""
+    key = (host, port)
+    with _addresses_lock:
+        address = _addresses.get(key)
+    if address is None:
+        for attempt in range(6):
+            try:
+                info = socket.getaddrinfo(host, port, type=socket.SOCK_STREAM)
+                break
+            except socket.gaierror as e:
+                if e.errno != socket.EAI_AGAIN or attempt == 5:
+                    raise
+                time.sleep(0.1 * 2 ** attempt)
+        address = info[0][4][:2]
+        with _addresses_lock:
+            _addresses[key] = address
+    return socket.create_connection(address, timeout=60)
+
+
 def serve(client):
     upstream = None
+    target = "?"
     try:
         head = b""
         while b"\r\n\r\n" not in head:
@@ -57,7 +84,7 @@ def serve(client):
         method, target = head.split(b"\r\n", 1)[0].decode("latin-1").split(" ")[:2]
         if method == "CONNECT":
             host, port = target.rsplit(":", 1)
-            upstream = socket.create_connection((host.strip("[]"), int(port)), timeout=60)
+            upstream = connect(host.strip("[]"), int(port))
             client.sendall(b"HTTP/1.1 200 Connection established\r\n\r\n")
             rest = head[head.index(b"\r\n\r\n") + 4:]
         else:
@@ -66,7 +93,7 @@ def serve(client):
             if url.scheme != "http" or not url.hostname:
                 client.sendall(b"HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")
                 return
-            upstream = socket.create_connection((url.hostname, url.port or 80), timeout=60)
+            upstream = connect(url.hostname, url.port or 80)
             rest = head
         upstream.settimeout(None)
         if rest:
@@ -80,7 +107,7 @@ def serve(client):
             client.sendall(b"HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")
         except OSError:
             pass
-        print(f"fresh-check-net: {e}", file=sys.stderr)
+        print(f"fresh-check-net: {target}: {e}", file=sys.stderr)
     finally:
         client.close()
         if upstream:
