@@ -156,7 +156,7 @@ EOF
 # are reached through them) and npm's global settings that point at them.
 if compgen -G '/usr/local/share/ca-certificates/*.crt' >/dev/null; then
     cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
-    chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin update-ca-certificates >/dev/null
+    chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin update-ca-certificates >/dev/null 2>&1
 fi
 for f in /etc/npmrc /usr/etc/npmrc; do
     [ ! -f "$f" ] || install -D -m 0644 "$f" "$root$f"
