@@ -1,19 +1,31 @@
 # Shared by the set-up scripts: installs missing Debian packages, once per script run.
+# Stages may run side by side: one apt at a time, the others wait for it (flock, util-linux).
 need_packages() {
-    local missing=()
-    local p
-    for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
+    _missing_packages "$@" || return 0
     local sudo=""
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    if [ -z "${BLOCKCALC_APT_UPDATED:-}" ]; then
-        $sudo apt-get update -qq
-        export BLOCKCALC_APT_UPDATED=1
-    fi
-    echo "installing: ${missing[*]}"
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    local lock=${TMPDIR:-/tmp}/blockcalc-apt.lock
+    (
+        flock 9
+        _missing_packages "$@" || exit 0  # installed meanwhile by a stage beside this one
+        if [ -z "${BLOCKCALC_APT_UPDATED:-}" ]; then
+            $sudo apt-get update -qq
+        fi
+        echo "installing: ${MISSING_PACKAGES[*]}"
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+            "${MISSING_PACKAGES[@]}" >/dev/null
+    ) 9>>"$lock" || return
+    export BLOCKCALC_APT_UPDATED=1
+}
+
+# True when one of the packages is not installed; leaves those in MISSING_PACKAGES.
+_missing_packages() {
+    MISSING_PACKAGES=()
+    local p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || MISSING_PACKAGES+=("$p")
+    done
+    [ ${#MISSING_PACKAGES[@]} -gt 0 ]
 }
 
 # The packages every build needs (binutils: the tests' configuration needs objcopy).

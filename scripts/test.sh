@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds blockcalc and runs its tests: the stages in scripts/test.d in name order, or only the stages
-# named (scripts/test.sh 45-windows-window 50-print). Installs the Debian packages it needs when missing.
+# named (scripts/test.sh 52-windows-window 50-print). Installs the Debian packages it needs when missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export ROOT=$PWD
@@ -23,31 +23,70 @@ else
     done
 fi
 
-export -f need_packages need_locale build_jobs
+export -f need_packages _missing_packages need_locale build_jobs
 export BASE_PACKAGES_LIST="${BASE_PACKAGES[*]}"
 need_packages "${BASE_PACKAGES[@]}" ccache
 use_compiler_cache
 
+# A stage that spends its time waiting on Wine and X rather than on the processors starts in the
+# background, and the stages after it run beside it: none of them uses its build folders, its display
+# or the test printer. Its output is shown when it ends.
+BESIDE=(52-windows-window)
+
 failed=()
 passed=0
 times=()
-for stage in "${stages[@]}"; do
-    name=$(basename "$stage" .sh)
-    echo "=== $name"
-    started=$SECONDS
-    if bash "$stage"; then
+record() {  # NAME STATUS SECONDS
+    local result=passed
+    if [ "$2" -eq 0 ]; then
         passed=$((passed + 1))
-        result=passed
     else
-        echo "=== $name FAILED"
-        failed+=("$name")
+        echo "=== $1 FAILED"
+        failed+=("$1")
         result=FAILED
     fi
-    elapsed=$((SECONDS - started))
-    times+=("$(printf '  %-22s %3dm%02ds  %s' "$name" $((elapsed / 60)) $((elapsed % 60)) "$result")")
+    times+=("$(printf '  %-22s %3dm%02ds  %s' "$1" $(($3 / 60)) $(($3 % 60)) "$result")")
+}
+
+beside_pid=()
+beside_name=()
+beside_started=()
+finish_beside() {
+    local i status
+    for i in "${!beside_pid[@]}"; do
+        status=0
+        wait "${beside_pid[$i]}" || status=$?
+        echo "=== ${beside_name[$i]} (ran beside the stages after it)"
+        cat "$ROOT/build/stage-logs/${beside_name[$i]}.log"
+        record "${beside_name[$i]}" "$status" $((SECONDS - beside_started[$i]))
+    done
+    beside_pid=()
+}
+# Interrupted, the test command takes its background stages with it (each leads a process group).
+trap 'for pid in "${beside_pid[@]}"; do kill -TERM -- "-$pid" 2>/dev/null || true; done' EXIT
+
+for stage in "${stages[@]}"; do
+    name=$(basename "$stage" .sh)
+    started=$SECONDS
+    if [[ " ${BESIDE[*]} " == *" $name "* ]]; then
+        echo "=== $name: starts in the background, its output comes when it ends"
+        mkdir -p "$ROOT/build/stage-logs"
+        setsid bash "$stage" >"$ROOT/build/stage-logs/$name.log" 2>&1 </dev/null &
+        beside_pid+=($!)
+        beside_name+=("$name")
+        beside_started+=("$started")
+        continue
+    fi
+    echo "=== $name"
+    status=0
+    bash "$stage" || status=$?
+    record "$name" "$status" $((SECONDS - started))
 done
+finish_beside
+trap - EXIT
 echo
 echo "stage times:"
 printf '%s\n' "${times[@]}"
+printf '  %-22s %3dm%02ds\n' "whole command" $((SECONDS / 60)) $((SECONDS % 60))
 echo "stages: $passed passed, ${#failed[@]} failed${failed:+ (${failed[*]})}"
 [ ${#failed[@]} -eq 0 ]

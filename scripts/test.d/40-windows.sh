@@ -8,7 +8,7 @@ cmake --build --preset mingw-w64 -j"$(build_jobs)"
 exe="$ROOT/build/windows/cli/blockcalc-report.exe"
 
 # The Linux tool and the resource checker to compare with, in the host build that the Windows stages
-# share (its window cases run in stage 45-windows-window).
+# share (its window cases run in stage 52-windows-window).
 cmake -S "$ROOT" -B "$ROOT/build/windows-host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLOCKCALC_WITH_QT=OFF \
       -DBLOCKCALC_BENCH=OFF -DBLOCKCALC_WINDOWS_EXE="$exe" \
       -DBLOCKCALC_WINDOWS_WINDOW_EXE="$ROOT/build/windows/program/blockcalc.exe" >/dev/null

@@ -61,5 +61,7 @@ fi
 ctest --output-on-failure --no-tests=error -R '^wine-window\.no_printer$'
 SCRIPT
 export host tmp spooler
-# Large enough for the window at 192 dpi (1656 x 1134 and its frame).
-xvfb-run -a -s "-screen 0 1920x1280x24" bash "$tmp/under-display.sh"
+# Large enough for the window at 192 dpi (1656 x 1134 and its frame). The stages after this one run
+# beside it and take the first free display from :99 up: this one looks from :520 up, so that two
+# starting at the same moment do not pick the same.
+xvfb-run -n 520 -a -s "-screen 0 1920x1280x24" bash "$tmp/under-display.sh"
