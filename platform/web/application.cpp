@@ -43,6 +43,7 @@ void TApplication::FormCreated(TForm* form) {
 // handlers run later on the stack below it.
 void TApplication::Run() {
     if (!mainForm_) return;
+    mainForm_->AttachToPage();
     bc_show_form(mainForm_->Id(), HintPause, HintHidePause);
     Fire(OnAddressChange, nullptr);
     bc_watch_fragment();

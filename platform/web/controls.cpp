@@ -15,6 +15,7 @@ int bc_make(int kind, int parent);
 void bc_remove(int id);
 void bc_set_bounds(int id, int left, int top, int width, int height);
 int bc_client_width(int id);
+void bc_attach_form(int id);
 void bc_set_content_height(int id, int height);
 void bc_set_scroll_x(int id, int visible);
 void bc_set_name(int id, const char* name);
@@ -192,6 +193,22 @@ void TForm::SetClientSize(int width, int height) {
     height_ = height;
     bc_set_bounds(id_, 0, 0, width, height);
     Realign();
+}
+
+namespace {
+
+void RealignScrollBoxes(const TWinControl& parent) {
+    for (TControl* child : parent.Controls()) {
+        if (auto* box = dynamic_cast<TScrollBox*>(child)) box->Realign();
+        if (auto* container = dynamic_cast<TWinControl*>(child)) RealignScrollBoxes(*container);
+    }
+}
+
+}  // namespace
+
+void TForm::AttachToPage() {
+    bc_attach_form(id_);
+    RealignScrollBoxes(*this);
 }
 
 namespace {

@@ -113,6 +113,9 @@ class TForm : public TWinControl {
     void SetCaption(const std::string& caption);
 
     void SetClientSize(int width, int height);
+    // Puts the built form into the page, where sizes can be read, and lays out again what needs them:
+    // the scroll boxes' children, beside the bar.
+    void AttachToPage();
     void SetPosition(int left, int top) {
         (void)left;
         (void)top;

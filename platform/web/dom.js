@@ -25,9 +25,9 @@ mergeInto(LibraryManager.library, {
       BC.nodes.push(node);
       if (name === 'form') {
         el.id = 'form';
-        el.style.visibility = 'hidden';  // until Run shows it
         el.addEventListener('keydown', function(e) { BC.formKey(e, id); });
-        (document.getElementById('page') || document.body).appendChild(el);
+        // Built out of the page (bc_attach_form puts it in): a control made or moved there costs no
+        // layout, and reading a size there would make the browser lay the page out again each time.
       } else if (name === 'scrollbox') {
         node.content = document.createElement('div');
         node.content.className = 'bc-content';
@@ -260,7 +260,7 @@ mergeInto(LibraryManager.library, {
     s.height = height < 0 ? 'auto' : height + 'px';
   },
 
-  // The width inside a scroll box's bar, where its aligned children go.
+  // The width inside a scroll box's bar, where its aligned children go; 0 out of the page.
   bc_client_width__deps: ['$BC'],
   bc_client_width: function(id) { return BC.nodes[id].el.clientWidth; },
 
@@ -456,13 +456,20 @@ mergeInto(LibraryManager.library, {
     BC.nodes[id].input.setAttribute('aria-valuemax', max);
   },
 
+  // Into the page, just after its heading.
+  bc_attach_form__deps: ['$BC'],
+  bc_attach_form: function(id) {
+    var page = document.getElementById('page') || document.body;
+    var heading = document.getElementById('caption');
+    page.insertBefore(BC.nodes[id].el, heading && heading.parentNode === page ? heading.nextSibling : page.firstChild);
+  },
+
   bc_show_form__deps: ['$BC'],
   bc_show_form: function(id, hintPause, hintHidePause) {
     BC.hintPause = hintPause;
     BC.hintHidePause = hintHidePause;
     BC.setupError();
     BC.startHints();
-    BC.nodes[id].el.style.visibility = '';
     document.documentElement.dataset.ready = '1';
     if (window.performance && performance.mark) performance.mark('blockcalc-ready');
   },
