@@ -64,6 +64,8 @@ finish_beside() {
 }
 # Interrupted, the test command takes its background stages with it (each leads a process group).
 trap 'for pid in "${beside_pid[@]}"; do kill -TERM -- "-$pid" 2>/dev/null || true; done' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 for stage in "${stages[@]}"; do
     name=$(basename "$stage" .sh)
