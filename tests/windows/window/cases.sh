@@ -47,7 +47,9 @@ stop_app() {
     within 10 test -s "$WORK/exit" || true
     [ "$(cat "$WORK/exit")" = 0 ] || fail "exit code $(cat "$WORK/exit"), expected 0"
 }
-trap 'probe close >/dev/null 2>&1 || true' EXIT
+# Bounded: stopped by a signal, the case may end after its wineserver, and Wine would wait for it.
+close_at_exit() { timeout 10 "$WINE" "$PROBE" close >/dev/null 2>&1 || true; }
+trap close_at_exit EXIT
 
 tree() { probe tree >"$WORK/tree" && cat "$WORK/tree"; }
 # One column of a control's line in the last tree: 2 class, 3 parent, 4 place, 5 screen, 6 enabled, 8 text,
@@ -231,7 +233,7 @@ dpi_120 | dpi_144 | dpi_192)
     "$WINE" wineboot --init >"$WORK/wineboot.log" 2>&1 || { cat "$WORK/wineboot.log"; fail "wineboot"; }
     "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
     "${WINE%/*}/wineserver64" -w
-    trap 'probe close >/dev/null 2>&1 || true; "${WINE%/*}/wineserver64" -k 2>/dev/null || true' EXIT
+    trap 'close_at_exit; "${WINE%/*}/wineserver64" -k 2>/dev/null || true' EXIT
     start_app
     IFS=, read -r _ _ cw ch <<<"$(col FormCalc 4)"
     near "$cw" "$(scaled 828 "$dpi")" 1 && near "$ch" "$(scaled 567 "$dpi")" 1 ||
