@@ -20,7 +20,7 @@ import unittest
 from pathlib import Path
 
 from selenium import webdriver
-from selenium.common.exceptions import WebDriverException
+from selenium.common.exceptions import TimeoutException, WebDriverException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
@@ -752,12 +752,18 @@ class AddressTest(unittest.TestCase):
 
 
 def tap(driver, element):
-    """A finger's tap: touch events (then the mouse events a browser makes of a tap), not a mouse."""
-    driver.execute_script("window.bcTouches = 0; document.addEventListener('touchend', () => window.bcTouches++, {once: true});")
+    """A finger's tap: touch events, then the mouse events and the click a browser makes of a tap, which
+    may come a moment after the finger is up on a busy machine (the click's mousedown puts the caret
+    where the finger was): the tap is over when its click has come."""
+    driver.execute_script("window.bcTouches = 0; window.bcClicks = 0;"
+                          "document.addEventListener('touchend', () => window.bcTouches++, {once: true});"
+                          "document.addEventListener('click', () => window.bcClicks++, {once: true, capture: true});")
     finger = ActionBuilder(driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
     finger.pointer_action.move_to(element).pointer_down().pause(0.05).pointer_up()
     finger.perform()
     assert driver.execute_script("return window.bcTouches;") == 1, "no touch event"
+    WebDriverWait(driver, 10, poll_frequency=0.02).until(
+        lambda d: d.execute_script("return window.bcClicks;") == 1, "the tap made no click")
 
 
 # Every element that shows text, with its font size; every control a finger taps, with its size.
@@ -819,6 +825,23 @@ class PhoneTest(unittest.TestCase):
                 self.assertGreater(p.rect("RichEdit")[1], p.rect("ButtonCalc")[1] + p.rect("ButtonCalc")[3] - 1)
                 self.assertEqual(axe_violations(driver), [])
 
+    def select_all_and_type(self, driver, name, field, value):
+        """Ctrl+A, then the value, each step seen in the field before the next: on a busy machine the
+        keys may come before the browser is done with the tap (its mousedown puts the caret where the
+        finger was)."""
+        whole = "const f = arguments[0]; return f.selectionStart === 0 && f.selectionEnd === f.value.length;"
+        for _ in range(3):
+            driver.switch_to.active_element.send_keys(Keys.CONTROL, "a")
+            try:
+                WebDriverWait(driver, 1, poll_frequency=0.02).until(lambda d: d.execute_script(whole, field))
+                break
+            except TimeoutException:
+                pass
+        else:
+            self.fail(f"{name}: Ctrl+A did not select '{field.get_attribute('value')}'")
+        driver.switch_to.active_element.send_keys(value)
+        self.assertEqual(field.get_attribute("value"), value, f"{name} as typed")
+
     def test_worked_example_by_taps(self):
         pairs = read_case(WORKED)
         want = tool("".join(f"{k}={v}\n" for k, v in pairs))[0]
@@ -831,8 +854,7 @@ class PhoneTest(unittest.TestCase):
                         driver.execute_script("arguments[0].scrollIntoView({block: 'center'});", field)
                         tap(driver, field)
                         self.assertEqual(p.js(FOCUSED), name)
-                        driver.switch_to.active_element.send_keys(Keys.CONTROL, "a")
-                        driver.switch_to.active_element.send_keys(values[key])
+                        self.select_all_and_type(driver, name, field, values[key])
                 for key, name in list(CHOICES.items()):
                     if key in values:
                         p.choose(name, int(values[key]))
