@@ -20,7 +20,7 @@ import unittest
 from pathlib import Path
 
 from selenium import webdriver
-from selenium.common.exceptions import TimeoutException, WebDriverException
+from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
@@ -826,19 +826,9 @@ class PhoneTest(unittest.TestCase):
                 self.assertEqual(axe_violations(driver), [])
 
     def select_all_and_type(self, driver, name, field, value):
-        """Ctrl+A, then the value, each step seen in the field before the next: on a busy machine the
-        keys may come before the browser is done with the tap (its mousedown puts the caret where the
-        finger was)."""
-        whole = "const f = arguments[0]; return f.selectionStart === 0 && f.selectionEnd === f.value.length;"
-        for _ in range(3):
-            driver.switch_to.active_element.send_keys(Keys.CONTROL, "a")
-            try:
-                WebDriverWait(driver, 1, poll_frequency=0.02).until(lambda d: d.execute_script(whole, field))
-                break
-            except TimeoutException:
-                pass
-        else:
-            self.fail(f"{name}: Ctrl+A did not select '{field.get_attribute('value')}'")
+        """The field's whole text selected, as a phone's own "Select all" does (a phone has no Ctrl+A),
+        then the value typed by keys: the field must show exactly that."""
+        driver.execute_script("arguments[0].select();", field)
         driver.switch_to.active_element.send_keys(value)
         self.assertEqual(field.get_attribute("value"), value, f"{name} as typed")
 
