@@ -5,6 +5,7 @@
 #   fresh-check-net.py PORT COMMAND [ARG...]      exits with the command's status
 import ctypes
 import fcntl
+import functools
 import os
 import signal
 import socket
@@ -46,29 +47,21 @@ def pipe(src, dst):
             pass
 
 
-_addresses = {}
-_addresses_lock = threading.Lock()
+@functools.lru_cache(maxsize=None)
+def address(host, port):
+    """Where host:port is, looked up once: the workplace's resolver answers dozens of parallel lookups
+    (npm's) with temporary failures, so a failed lookup is also retried a few times."""
+    for attempt in range(6):
+        try:
+            return socket.getaddrinfo(host, port, type=socket.SOCK_STREAM)[0][4][:2]
+        except socket.gaierror as e:
+            if e.errno != socket.EAI_AGAIN or attempt == 5:
+                raise
+            time.sleep(0.1 * 2 ** attempt)
 
 
 def connect(host, port):
-    """A connection to host:port. A name is looked up once: the workplace's resolver answers dozens of
-    parallel lookups (npm's) with temporary failures, so a failed lookup is also retried a few times."""
-    key = (host, port)
-    with _addresses_lock:
-        address = _addresses.get(key)
-    if address is None:
-        for attempt in range(6):
-            try:
-                info = socket.getaddrinfo(host, port, type=socket.SOCK_STREAM)
-                break
-            except socket.gaierror as e:
-                if e.errno != socket.EAI_AGAIN or attempt == 5:
-                    raise
-                time.sleep(0.1 * 2 ** attempt)
-        address = info[0][4][:2]
-        with _addresses_lock:
-            _addresses[key] = address
-    return socket.create_connection(address, timeout=60)
+    return socket.create_connection(address(host, port), timeout=60)
 
 
 def serve(client):

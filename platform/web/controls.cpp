@@ -204,15 +204,6 @@ void RealignScrollBoxes(const TWinControl& parent) {
     }
 }
 
-}  // namespace
-
-void TForm::AttachToPage() {
-    bc_attach_form(id_);
-    RealignScrollBoxes(*this);
-}
-
-namespace {
-
 TButton* DefaultButtonIn(const TWinControl& parent) {
     for (TControl* child : parent.Controls()) {
         if (auto* button = dynamic_cast<TButton*>(child); button && button->Default()) return button;
@@ -223,6 +214,11 @@ TButton* DefaultButtonIn(const TWinControl& parent) {
 }
 
 }  // namespace
+
+void TForm::AttachToPage() {
+    bc_attach_form(id_);
+    RealignScrollBoxes(*this);
+}
 
 bool TForm::PressEnter(TControl* focused, bool modified) {
     auto* button = dynamic_cast<TButton*>(focused);
