@@ -104,8 +104,9 @@ artifact_source() {
     git archive --format=tar --prefix="blockcalc-$tag/" "$commit" | gzip -9n >"$dist/blockcalc-$tag.tar.gz"
 }
 
-# blockcalc-VERSION-web.zip: the page, one HTML file that opens from disk, in a folder of its own with the
-# licence; built as the web preset builds it. Emscripten's own libraries are built once into EM_CACHE,
+# blockcalc-VERSION-web.zip: the whole site in a folder of its own with the licence: the page, one HTML
+# file that also opens from disk alone, and its manifest, icons and offline worker; built as the web
+# preset builds it. Emscripten's own libraries are built once into EM_CACHE,
 # which BLOCKCALC_EM_CACHE may point at a cache that is already filled.
 artifact_web() {
     need_packages emscripten nodejs
@@ -120,7 +121,7 @@ artifact_web() {
     local name=blockcalc-$tag-web
     local dir=$build/webzip/$name
     mkdir -p "$dir"
-    cp "$build/web/site/blockcalc.html" "$dir/"
+    cp "$build/web/site/"* "$dir/"
     sed 's/$/\r/' LICENSE >"$dir/LICENSE.txt"
     chmod 755 "$dir"
     chmod 644 "$dir"/*

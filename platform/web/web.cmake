@@ -9,18 +9,26 @@ target_link_libraries(platform_web PUBLIC platform_core)
 target_link_options(platform_web INTERFACE "--js-library=${dir}/dom.js")
 
 # The page: everything in one file (script and code inline), so that it opens from a folder with no
-# server, in build/<preset>/site/.
+# server, in build/<preset>/site/; served from a host, the rest of that folder makes it an app that
+# installs and works offline.
 # The page's icon is the program's own, inlined.
 include(${dir}/icon.cmake)
 function(blockcalc_add_backend_resources target)
   set(web ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
   set(icon ${PROJECT_SOURCE_DIR}/packaging/icons/blockcalc-32.png)
   blockcalc_base64(${icon} BLOCKCALC_ICON_BASE64)
+  file(READ ${web}/app.js BLOCKCALC_APP_SCRIPT)
   set(shell ${CMAKE_CURRENT_BINARY_DIR}/page.html)
-  configure_file(${web}/page.html ${shell} @ONLY)  # re-run when the page or the icon changes
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${icon})
+  configure_file(${web}/page.html ${shell} @ONLY)  # re-run when the page, its script or the icon changes
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${icon} ${web}/app.js)
+  # Beside the page, the rest of the site: relinked when one of its files changes, so that the
+  # worker's hash follows.
+  file(GLOB site_files ${web}/site/*)
   set_target_properties(${target} PROPERTIES SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/site
-                        LINK_DEPENDS "${web}/dom.js;${shell}")
+                        LINK_DEPENDS "${web}/dom.js;${shell};${web}/site.cmake;${site_files}")
+  add_custom_command(TARGET ${target} POST_BUILD VERBATIM
+                     COMMAND ${CMAKE_COMMAND} -DSOURCE=${web}/site -DSITE=${CMAKE_BINARY_DIR}/site
+                             -P ${web}/site.cmake)
   target_link_options(${target} PRIVATE "--shell-file=${shell}" -sSINGLE_FILE=1
                       -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0
                       -sMALLOC=emmalloc  # a third of dlmalloc's code; the page makes few, small blocks

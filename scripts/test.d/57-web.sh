@@ -15,10 +15,8 @@ cmake --build --preset web -j"$(build_jobs)"
 site=$ROOT/build/web/site
 page=$site/blockcalc.html
 bytes=$(find "$site" -type f -printf '%s\n' | awk '{ s += $1 } END { print s }')
-echo "the page's files: $bytes bytes"
+echo "the site's files: $bytes bytes, the page $(stat -c %s "$page") of them"
 [ "$bytes" -le 1048576 ] || { echo "over the 1 MB budget"; exit 1; }
-# It opens from disk: script and code are inside the one file.
-[ "$(ls "$site")" = blockcalc.html ] || { echo "the site holds more than the page: $(ls "$site")"; exit 1; }
 
 # The page checkers (axe-core, Lighthouse), pinned by the lock file beside the test, run on Debian's
 # node (Lighthouse 12 needs 18.16 or later; Debian 12 has 18.20). Debian's nodejs comes without npm; a
@@ -30,6 +28,11 @@ echo "node: $("$NODE" --version), npm: $(npm --version)"
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-PAGE=$page REPORT_TOOL=$ROOT/build/main/cli/blockcalc-report GOLDEN=$ROOT/tests/cli/golden \
-    WORKED=$ROOT/cli/examples/worked.txt LAYOUT=$ROOT/tests/ui/layout_expected.tsv OUTDIR=$out \
-    /usr/bin/python3 "$ROOT/tests/web/page_test.py"  # Debian's, which has python3-selenium
+export PAGE=$page REPORT_TOOL=$ROOT/build/main/cli/blockcalc-report GOLDEN=$ROOT/tests/cli/golden \
+    WORKED=$ROOT/cli/examples/worked.txt LAYOUT=$ROOT/tests/ui/layout_expected.tsv OUTDIR=$out
+# Debian's python, which has python3-selenium. The page, then its folder as a site (installable,
+# offline, updated); both run whatever the first gives.
+failed=0
+/usr/bin/python3 "$ROOT/tests/web/page_test.py" || failed=1
+/usr/bin/python3 "$ROOT/tests/web/site_test.py" || failed=1
+exit "$failed"

@@ -8,8 +8,9 @@ import threading
 from pathlib import Path
 
 
-def serve(folder):
-    """Starts serving `folder` in a thread; returns (server, base address)."""
+def serve(folder, port=0):
+    """Starts serving `folder` in a thread, on `port` or a free one; returns (server, base address).
+    `server.shutdown()` and `server.server_close()` stop it."""
     folder = Path(folder).resolve()
 
     class Handler(http.server.SimpleHTTPRequestHandler):
@@ -37,7 +38,7 @@ def serve(folder):
             self.end_headers()
             self.wfile.write(body)
 
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server, f"http://127.0.0.1:{server.server_address[1]}/"
 
