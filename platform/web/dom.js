@@ -412,14 +412,16 @@ mergeInto(LibraryManager.library, {
 
   // The page's structure (platform/web/pagestructure.cpp): designed rows, order, names and units.
   bc_set_row__deps: ['$BC'],
-  // For the phone's style: grid lines of the row (odd lines, an empty one under each for a list that
-  // goes under its caption on a narrow screen) and the column; the last of a row spans to the end.
+  // For the phone's style: grid lines of the row (even lines, the first being the group's caption's,
+  // an empty one under each for what goes under its caption on a narrow screen) and the column; the
+  // last of a row spans to the end.
   bc_set_row: function(id, row, column, last) {
     var el = BC.nodes[id].el, s = el.style;
-    s.setProperty('--bc-row', String(2 * row - 1));
-    s.setProperty('--bc-under', String(2 * row));
+    s.setProperty('--bc-row', String(2 * row));
+    s.setProperty('--bc-under', String(2 * row + 1));
     s.setProperty('--bc-col', String(column));
     s.setProperty('--bc-col-end', last ? '-1' : String(column + 1));
+    el.classList.toggle('bc-row-start', column === 1);
     el.classList.toggle('bc-row-end', !!last);
   },
 

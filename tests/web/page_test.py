@@ -113,7 +113,8 @@ def browser_env():
 
 
 def make_driver(phone=None):
-    """Chromium at 1000 x 800, or a phone of `phone` = (width, height) CSS px at DPR 3 with touch."""
+    """Chromium at 1000 x 800, or a phone of `phone` = (width, height) CSS px at DPR 3 with touch and
+    without Tahoma, which no phone has: the machine's own faces."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for arg in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1000,800",
@@ -125,7 +126,8 @@ def make_driver(phone=None):
             "deviceMetrics": {"width": phone[0], "height": phone[1], "pixelRatio": 3.0, "touch": True},
             "userAgent": "Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) "
                          "Chrome/120.0 Mobile Safari/537.36"})
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver", env=browser_env()), options=options)
+    env = dict(os.environ) if phone else browser_env()
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver", env=env), options=options)
 
 
 def axe_violations(driver):
@@ -793,6 +795,25 @@ LISTS = """const c = document.createElement('canvas').getContext('2d'); const ou
     return out;"""
 
 
+# Within each group, a label's, caption's or tick's text (its glyphs, not its box, which a long word
+# overflows) that meets a field or leaves the group.
+CROWDED = """const out = [], text = e => { const r = document.createRange(); r.selectNodeContents(e); return r.getBoundingClientRect(); };
+    const meet = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
+    for (const g of document.querySelectorAll('#form .bc-group')) {
+      if (g.closest('.bc-clipped')) continue;
+      const box = g.getBoundingClientRect();
+      const fields = Array.from(g.querySelectorAll(':scope > .bc-edit, :scope > .bc-combo, :scope > .bc-spin'))
+          .filter(f => !f.closest('.bc-clipped')).map(f => [f.dataset.name, f.getBoundingClientRect()]);
+      for (const e of g.querySelectorAll(':scope > .bc-label, :scope > .bc-caption, :scope > .bc-check > span')) {
+        if (e.closest('.bc-clipped') || !e.textContent.trim()) continue;
+        const t = text(e);
+        if (t.left < box.left - 0.5 || t.right > box.right + 0.5) out.push([e.textContent, 'outside its group']);
+        for (const [name, f] of fields) if (meet(t, f)) out.push([e.textContent, name]);
+      }
+    }
+    return out;"""
+
+
 class PhoneTest(unittest.TestCase):
     """The page on a phone (Chromium's emulation, DPR 3, touch): one column, sizes a finger and eye can use."""
 
@@ -819,6 +840,7 @@ class PhoneTest(unittest.TestCase):
                 self.assertEqual([t for t in texts if t[1] < 12], [], "text under 12 px")
                 self.assertEqual([t for t in targets if t[1] < 44 or t[2] < 44], [], "tap targets under 44 px")
                 self.assertEqual([l for l in p.js(LISTS) if l[1] > l[2]], [], "list items cut")
+                self.assertEqual(p.js(CROWDED), [], "text over a field or out of its group")
                 # One column: every group's left edge is the same, and the report is under the buttons.
                 lefts = {round(p.rect(g)[0]) for g in ("GroupBox1", "GroupBox6", "GroupBox_Front", "GroupBox_Window", "GroupBox_Door")}
                 self.assertEqual(len(lefts), 1)
