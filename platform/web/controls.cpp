@@ -275,7 +275,9 @@ void TLabel::Handle(NodeEvent event) {
     if (event == NodeEvent::Click && enabled_) Fire(OnClick, this);
 }
 
-TEdit::TEdit(TWinControl* parent) : TControl(parent, NodeKind::Edit) {}
+TEdit::TEdit(TWinControl* parent) : TControl(parent, NodeKind::Edit) {
+    bc_set_max_length(id_, static_cast<int>(kLongestFieldText));
+}
 
 TBevel::TBevel(TWinControl* parent) : TControl(parent, NodeKind::Bevel) {}
 
@@ -363,7 +365,10 @@ void TRichEdit::Print(const std::string& documentName) { bc_print(id_, documentN
 
 // ---- TCSpinEdit
 
-TCSpinEdit::TCSpinEdit(TWinControl* parent) : TControl(parent, NodeKind::Spin) { WriteText("0"); }
+TCSpinEdit::TCSpinEdit(TWinControl* parent) : TControl(parent, NodeKind::Spin) {
+    bc_set_max_length(id_, static_cast<int>(kLongestFieldText));
+    WriteText("0");
+}
 
 void TCSpinEdit::SetText(const std::string& text) {
     const bool changed = ReadText() != text;
