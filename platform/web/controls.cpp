@@ -28,6 +28,7 @@ void bc_set_font(int id, const char* name, int pixels, int blue);
 void bc_set_color(int id, int blue);
 void bc_set_hand(int id, int hand);
 void bc_combo_clear(int id);
+void bc_set_max_length(int id, int units);
 void bc_combo_add(int id, const char* text);
 int bc_combo_index(int id);
 void bc_combo_set_index(int id, int index);
