@@ -7,7 +7,6 @@ Environment: as page_test.py (its helpers are shared), INPUTS included.
 """
 import random
 import sys
-import time
 import unittest
 from pathlib import Path
 
@@ -15,7 +14,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from page_test import (ADDRESS, CONTROLS, INPUTS, Page, make_driver, tool)  # noqa: E402
+from page_test import ADDRESS, CONTROLS, INPUTS, BrowserCase, tool  # noqa: E402
 
 SEED = 29
 SESSIONS = 12
@@ -38,16 +37,7 @@ SEEN = """const seen = [];
 TEXTS = ["", "0", "1", "10", "200", "2,5", "0.85", "-3", " 4", "abc", "Цена ё", "5%&=#"]
 
 
-class LinkTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.driver = make_driver()
-        cls.page = Page(cls.driver)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-
+class LinkTest(BrowserCase):
     def seen(self):
         return self.page.js(SEEN)
 

@@ -678,8 +678,8 @@ class AccessibilityTest(unittest.TestCase):
         self.assertEqual(axe_violations(self.driver), [])
 
 
-class AddressTest(unittest.TestCase):
-    """The estimate in the address fragment, served over http as a web host serves the page."""
+class BrowserCase(unittest.TestCase):
+    """One browser with the page for the class's tests."""
 
     @classmethod
     def setUpClass(cls):
@@ -689,6 +689,10 @@ class AddressTest(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         cls.driver.quit()
+
+
+class AddressTest(BrowserCase):
+    """The estimate in the address fragment, served over http as a web host serves the page."""
 
     def test_every_golden_case_from_its_fragment(self):
         json = GOLDEN.parent / "json"
