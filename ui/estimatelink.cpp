@@ -4,7 +4,6 @@
 #include <array>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "estimate/inputtable.h"
 #include "platform/utf8.h"
