@@ -1,51 +1,93 @@
 // The two records of one estimate run: what it reads from the window and what it computes.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
+
+#include "estimate/inputtable.h"
 
 namespace estimate {
 
 // Every value a run takes from the window, as the window shows it. The initial values are the
-// window's start-up values (the block fields as catalogue row 1 fills them), so the report tool
-// and the window start from the same place.
+// window's start-up values, so the report tool and the window start from the same place.
 struct EstimateInputs {
-    std::string BuildingLength = "7";
-    std::string BuildingWidth = "8";
-    std::string CornerHeight = "3";
-    std::string TotalWallArea = "0";
-    bool SChecked = false;
+    std::string BuildingLength{StartUp("BuildingLength")};
+    std::string BuildingWidth{StartUp("BuildingWidth")};
+    std::string CornerHeight{StartUp("CornerHeight")};
+    std::string TotalWallArea{StartUp("TotalWallArea")};
+    bool SChecked = StartUp("SChecked") == "1";
 
-    int FrontCount = 0;
-    std::string FrontWidth = "0";
-    std::string FrontLong = "0";
-    std::string FrontS = "0";
-    bool FrontSChecked = false;
+    int FrontCount = StartUpNumber("FrontCount");
+    std::string FrontWidth{StartUp("FrontWidth")};
+    std::string FrontLong{StartUp("FrontLong")};
+    std::string FrontS{StartUp("FrontS")};
+    bool FrontSChecked = StartUp("FrontSChecked") == "1";
 
-    int WindowCount = 0;
-    std::string WindowHeight = "0";
-    std::string WindowWidth = "0";
-    std::string WindowS = "0";
-    bool WindowSChecked = false;
+    int WindowCount = StartUpNumber("WindowCount");
+    std::string WindowHeight{StartUp("WindowHeight")};
+    std::string WindowWidth{StartUp("WindowWidth")};
+    std::string WindowS{StartUp("WindowS")};
+    bool WindowSChecked = StartUp("WindowSChecked") == "1";
 
-    int DoorCount = 0;
-    std::string DoorHeight = "0";
-    std::string DoorWidth = "0";
-    std::string DoorS = "0";
-    bool DoorSChecked = false;
+    int DoorCount = StartUpNumber("DoorCount");
+    std::string DoorHeight{StartUp("DoorHeight")};
+    std::string DoorWidth{StartUp("DoorWidth")};
+    std::string DoorS{StartUp("DoorS")};
+    bool DoorSChecked = StartUp("DoorSChecked") == "1";
 
-    std::string WallThickness = "0,5";
-    std::string SolutionThickness = "10";
+    std::string WallThickness{StartUp("WallThickness")};
+    std::string SolutionThickness{StartUp("SolutionThickness")};
 
-    std::string BrickLong = "600";
-    std::string BrickWidth = "200";
-    std::string BrickHeight = "300";
-    std::string BrickWeight = "11.7";
-    std::string BrickPrice = "0";
+    std::string BrickLong{StartUp("BrickLong")};
+    std::string BrickWidth{StartUp("BrickWidth")};
+    std::string BrickHeight{StartUp("BrickHeight")};
+    std::string BrickWeight{StartUp("BrickWeight")};
+    std::string BrickPrice{StartUp("BrickPrice")};
 
-    int MasonrymeshIndex = 5;
+    int MasonrymeshIndex = StartUpNumber("MasonrymeshIndex");
 
     bool operator==(const EstimateInputs&) const = default;
 };
+
+// Where each row of the inputs' table is kept in EstimateInputs, in the table's order. The lists whose
+// choice only fills fields (Brick, Window, Door) are kept nowhere.
+struct InputMember {
+    std::string_view name;
+    std::string EstimateInputs::*text = nullptr;
+    int EstimateInputs::*number = nullptr;
+    bool EstimateInputs::*tick = nullptr;
+
+    constexpr InputMember(std::string_view n) : name(n) {}
+    constexpr InputMember(std::string_view n, std::string EstimateInputs::*m) : name(n), text(m) {}
+    constexpr InputMember(std::string_view n, int EstimateInputs::*m) : name(n), number(m) {}
+    constexpr InputMember(std::string_view n, bool EstimateInputs::*m) : name(n), tick(m) {}
+};
+
+using E = EstimateInputs;
+inline constexpr std::array<InputMember, kInputs.size()> kInputMembers{{
+    {"BuildingLength", &E::BuildingLength}, {"BuildingWidth", &E::BuildingWidth},
+    {"CornerHeight", &E::CornerHeight},     {"SChecked", &E::SChecked},
+    {"TotalWallArea", &E::TotalWallArea},   {"Brick"},
+    {"BrickLong", &E::BrickLong},           {"BrickWidth", &E::BrickWidth},
+    {"BrickHeight", &E::BrickHeight},       {"BrickWeight", &E::BrickWeight},
+    {"BrickPrice", &E::BrickPrice},         {"WallThickness", &E::WallThickness},
+    {"SolutionThickness", &E::SolutionThickness}, {"MasonrymeshIndex", &E::MasonrymeshIndex},
+    {"FrontCount", &E::FrontCount},         {"FrontWidth", &E::FrontWidth},
+    {"FrontLong", &E::FrontLong},           {"FrontSChecked", &E::FrontSChecked},
+    {"FrontS", &E::FrontS},                 {"WindowCount", &E::WindowCount},
+    {"Window"},                             {"WindowWidth", &E::WindowWidth},
+    {"WindowHeight", &E::WindowHeight},     {"WindowSChecked", &E::WindowSChecked},
+    {"WindowS", &E::WindowS},               {"DoorCount", &E::DoorCount},
+    {"Door"},                               {"DoorWidth", &E::DoorWidth},
+    {"DoorHeight", &E::DoorHeight},         {"DoorSChecked", &E::DoorSChecked},
+    {"DoorS", &E::DoorS},
+}};
+static_assert(BoundInOrder(kInputMembers), "every input is kept, in the table's order");
+
+// Keeps an allowed value of row `i` in `in` (a list that only fills fields keeps nothing).
+void Keep(EstimateInputs& in, std::size_t i, std::string_view value);
 
 // Every quantity of the estimate, each stored as a double.
 struct EstimateResult {

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@
 #include "platform/classes.h"
 
 namespace platform {
+
+// The longest text, in UTF-16 units, that the page's text and count fields take: long enough for any
+// use, short enough that every address the page writes for its inputs opens again.
+inline constexpr std::size_t kLongestFieldText = 5000;
 namespace contract {
 
 // Every control.

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/utf8.h"
+
 namespace platform {
 
 namespace {
@@ -80,27 +82,6 @@ constexpr CaseRun kLowerRuns[] = {
     {0x16E40, 0x16E5F, 32, 1},   {0x1E900, 0x1E921, 34, 1},
 };
 
-// The code point starting at `i` and its length in bytes; length 0 where the bytes are not UTF-8.
-std::pair<char32_t, std::size_t> Decode(std::string_view text, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    if (lead < 0x80) return {lead, 1};
-    std::size_t length = lead >= 0xF0 && lead <= 0xF4  ? 4
-                         : lead >= 0xE0                ? 3
-                         : lead >= 0xC2 && lead < 0xE0 ? 2
-                                                       : 0;
-    if (length == 0 || i + length > text.size()) return {0, 0};
-    char32_t code = lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return {0, 0};
-        code = (code << 6) | (byte(i + k) & 0x3F);
-    }
-    // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8.
-    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < least[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return {0, 0};
-    return {code, length};
-}
-
 void Encode(char32_t code, std::string& out) {
     if (code < 0x80) {
         out += static_cast<char>(code);
@@ -132,7 +113,7 @@ std::string TitleFromExeName(std::string_view path) {
     std::string title;
     bool first = true;
     for (std::size_t i = 0; i < path.size();) {
-        const auto [code, length] = Decode(path, i);
+        const auto [code, length] = DecodeUtf8(path, i);
         if (length == 0) {
             title += path[i++];
         } else {

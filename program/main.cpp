@@ -19,6 +19,10 @@ int main(int argc, char** argv) {
             link.emplace(*FormCalc, [&](const std::string& fragment) { application.SetAddressFragment(fragment); });
         link->Open(application.AddressFragment());
     };
+    // The address follows the inputs as they are edited, so a reloaded or restored page keeps them.
+    application.OnInputsEdited = [&](platform::TObject*) {
+        if (link) link->Follow();
+    };
 #endif
     return program::StartUp(application, FormCalc);
 }

@@ -1,133 +1,70 @@
 // The estimate in an address fragment.
 #include "ui/estimatelink.h"
 
-#include <algorithm>
 #include <array>
-#include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <utility>
 
-#include "ui/formcalc.h"
+#include "estimate/inputtable.h"
+#include "platform/utf8.h"
+#include "ui/inputcontrols.h"
 
 namespace ui {
 
 namespace {
 
-using platform::TCheckBox;
-using platform::TComboBox;
-using platform::TCSpinEdit;
-using platform::TEdit;
+using estimate::InputKind;
+using estimate::kInputs;
 
-// One input: its name in the report tool's files and the control that holds it. A kind and a member
-// per control class rather than a std::variant, whose visits cost the page several KB of code.
-enum class Kind { Text, Count, Tick, ItemIndex, ItemText };
+// Written even at its start-up value, so that the start-up values too make a link that calculates.
+constexpr std::size_t kAlwaysWritten = estimate::InputIndex("Brick");
+static_assert(kAlwaysWritten < kInputs.size());
 
-struct Input {
-    std::string_view name;
-    Kind kind;
-    TEdit* TFormCalc::*text = nullptr;
-    TCSpinEdit* TFormCalc::*count = nullptr;
-    TCheckBox* TFormCalc::*tick = nullptr;
-    TComboBox* TFormCalc::*list = nullptr;
-
-    constexpr Input(std::string_view n, Kind k, TEdit* TFormCalc::*m) : name(n), kind(k), text(m) {}
-    constexpr Input(std::string_view n, Kind k, TCSpinEdit* TFormCalc::*m) : name(n), kind(k), count(m) {}
-    constexpr Input(std::string_view n, Kind k, TCheckBox* TFormCalc::*m) : name(n), kind(k), tick(m) {}
-    constexpr Input(std::string_view n, Kind k, TComboBox* TFormCalc::*m) : name(n), kind(k), list(m) {}
-};
-
-const std::array<Input, 31> kInputs{{
-    {"FrontCount", Kind::Count, &TFormCalc::CSpinEdit_FrontCount},
-    {"WindowCount", Kind::Count, &TFormCalc::CSpinEdit_WindowCount},
-    {"DoorCount", Kind::Count, &TFormCalc::CSpinEdit_DoorCount},
-    {"Brick", Kind::ItemIndex, &TFormCalc::ComboBox_Brick},
-    {"Window", Kind::ItemIndex, &TFormCalc::ComboBox_Window},
-    {"Door", Kind::ItemIndex, &TFormCalc::ComboBox_Door},
-    {"MasonrymeshIndex", Kind::ItemIndex, &TFormCalc::ComboBox_Masonrymesh},
-    {"WallThickness", Kind::ItemText, &TFormCalc::ComboBox_WallThickness},
-    {"SolutionThickness", Kind::ItemText, &TFormCalc::ComboBox_SolutionThickness},
-    {"BuildingLength", Kind::Text, &TFormCalc::Edit_b},
-    {"BuildingWidth", Kind::Text, &TFormCalc::Edit_a},
-    {"CornerHeight", Kind::Text, &TFormCalc::Edit_h},
-    {"BrickLong", Kind::Text, &TFormCalc::Edit_BrickLong},
-    {"BrickWidth", Kind::Text, &TFormCalc::Edit_BrickWidth},
-    {"BrickHeight", Kind::Text, &TFormCalc::Edit_BrickHeight},
-    {"BrickWeight", Kind::Text, &TFormCalc::Edit_BrickWeight},
-    {"BrickPrice", Kind::Text, &TFormCalc::Edit_BrickPrice},
-    {"FrontWidth", Kind::Text, &TFormCalc::Edit_FrontWidth},
-    {"FrontLong", Kind::Text, &TFormCalc::Edit_FrontLong},
-    {"WindowWidth", Kind::Text, &TFormCalc::Edit_WindowWidth},
-    {"WindowHeight", Kind::Text, &TFormCalc::Edit_WindowHeight},
-    {"DoorWidth", Kind::Text, &TFormCalc::Edit_DoorWidth},
-    {"DoorHeight", Kind::Text, &TFormCalc::Edit_DoorHeight},
-    {"SChecked", Kind::Tick, &TFormCalc::CheckBox_S},
-    {"FrontSChecked", Kind::Tick, &TFormCalc::CheckBox_FrontS},
-    {"WindowSChecked", Kind::Tick, &TFormCalc::CheckBox_WindowS},
-    {"DoorSChecked", Kind::Tick, &TFormCalc::CheckBox_DoorS},
-    {"TotalWallArea", Kind::Text, &TFormCalc::Edit_S},
-    {"FrontS", Kind::Text, &TFormCalc::Edit_FrontS},
-    {"WindowS", Kind::Text, &TFormCalc::Edit_WindowS},
-    {"DoorS", Kind::Text, &TFormCalc::Edit_DoorS},
-}};
-
-// The order of the names in a fragment: the window's, from the top.
-constexpr std::array<std::string_view, 31> kFragmentOrder{
-    "BuildingLength", "BuildingWidth", "CornerHeight", "SChecked", "TotalWallArea", "Brick", "BrickLong",
-    "BrickWidth", "BrickHeight", "BrickWeight", "BrickPrice", "WallThickness", "SolutionThickness",
-    "MasonrymeshIndex", "FrontCount", "FrontWidth", "FrontLong", "FrontSChecked", "FrontS", "WindowCount",
-    "Window", "WindowWidth", "WindowHeight", "WindowSChecked", "WindowS", "DoorCount", "Door", "DoorWidth",
-    "DoorHeight", "DoorSChecked", "DoorS"};
-
-constexpr std::size_t kLongestFragment = 4096;
-
-// The input's index in kInputs, or kInputs.size() for a name that is no input.
-std::size_t InputNamed(std::string_view name) {
-    std::size_t i = 0;
-    while (i < kInputs.size() && kInputs[i].name != name) ++i;
-    return i;
-}
-
-std::string Read(TFormCalc& form, const Input& input) {
-    switch (input.kind) {
-        case Kind::Text: return (form.*input.text)->Text();
-        case Kind::Count: return (form.*input.count)->Text();
-        case Kind::Tick: return (form.*input.tick)->Checked() ? "1" : "0";
-        case Kind::ItemIndex: return std::to_string((form.*input.list)->ItemIndex());
-        case Kind::ItemText: return (form.*input.list)->Text();
-    }
-    return {};
+bool IsList(std::size_t i) {
+    return kInputs[i].kind == InputKind::ItemIndex || kInputs[i].kind == InputKind::ItemText;
 }
 
 // A list's choice as the user makes it: the item, then the list's change handler.
-void Choose(TComboBox* list, int index) {
+void Choose(platform::TComboBox* list, int index) {
     list->SetItemIndex(index);
     if (list->OnChange) list->OnChange(list);
 }
 
-// Puts `value` into the input's control as a user would; a value outside a tick's or a list's set is
-// passed over.
-void Write(TFormCalc& form, const Input& input, const std::string& value) {
-    switch (input.kind) {
-        case Kind::Text: return (form.*input.text)->SetText(value);
-        case Kind::Count: return (form.*input.count)->SetText(value);
-        case Kind::Tick:
-            if (value == "0" || value == "1") (form.*input.tick)->SetChecked(value == "1");
+// Puts an allowed value into row i's control as a user would.
+void Put(TFormCalc& form, std::size_t i, const std::string& value) {
+    const InputControl& c = kInputControls[i];
+    switch (kInputs[i].kind) {
+        case InputKind::Text: return (form.*c.text)->SetText(value);
+        case InputKind::Count: return (form.*c.count)->SetText(value);
+        case InputKind::Tick: return (form.*c.tick)->SetChecked(value == "1");
+        case InputKind::ItemIndex: return Choose(form.*c.list, estimate::NumberOf(kInputs[i], value));
+        case InputKind::ItemText:
+            for (std::size_t k = 0; k < kInputs[i].items.size(); ++k)
+                if (kInputs[i].items[k] == value) return Choose(form.*c.list, static_cast<int>(k));
             return;
-        case Kind::ItemIndex: {
-            TComboBox* list = form.*input.list;
-            int index = value.empty() || value.size() > 3 ? -1 : 0;
-            for (const char c : value) index = c >= '0' && c <= '9' && index >= 0 ? index * 10 + (c - '0') : -1;
-            if (index >= 0 && index < list->ItemCount()) Choose(list, index);
-            return;
-        }
-        case Kind::ItemText: {
-            TComboBox* list = form.*input.list;
-            for (int k = 0; k < list->ItemCount(); ++k)
-                if (list->ItemText(k) == value) return Choose(list, k);
-            return;
-        }
     }
+}
+
+// What the start-up values and the lists' present choices leave in each input.
+std::array<std::string, kInputs.size()> Expected(TFormCalc& form) {
+    std::array<std::string, kInputs.size()> expected;
+    for (std::size_t i = 0; i < kInputs.size(); ++i) expected[i] = std::string(kInputs[i].startUp);
+    for (std::size_t i = 0; i < kInputs.size(); ++i) {
+        if (!kInputs[i].choice) continue;
+        for (const estimate::FieldText& fill : kInputs[i].choice(estimate::NumberOf(kInputs[i], ReadControl(form, i))))
+            expected[estimate::PresetInput(fill.field)] = std::string(fill.text);
+    }
+    return expected;
+}
+
+// The length of UTF-8 text in UTF-16 units, as a page's field counts it.
+std::size_t Utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c & 0xC0) != 0x80) units += c >= 0xF0 ? 2 : 1;
+    }
+    return units;
 }
 
 int HexDigit(char c) {
@@ -135,25 +72,6 @@ int HexDigit(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-bool ValidUtf8(const std::string& s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const std::size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-        if (n == 0 || i + n > s.size()) return false;
-        std::uint32_t code = n == 1 ? c : c & (0x7F >> n);
-        for (std::size_t k = 1; k < n; ++k) {
-            const auto d = static_cast<unsigned char>(s[i + k]);
-            if ((d & 0xC0) != 0x80) return false;
-            code = (code << 6) | (d & 0x3F);
-        }
-        // Overlong forms, surrogates and codes past U+10FFFF are no UTF-8.
-        static constexpr std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < kLeast[n] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-        i += n;
-    }
-    return true;
 }
 
 // Percent-decoded UTF-8 without NUL, or nothing.
@@ -170,7 +88,7 @@ std::optional<std::string> Decode(std::string_view text) {
         out += static_cast<char>(high * 16 + low);
         i += 2;
     }
-    if (out.find('\0') != std::string::npos || !ValidUtf8(out)) return std::nullopt;
+    if (out.find('\0') != std::string::npos || !platform::IsUtf8(out)) return std::nullopt;
     return out;
 }
 
@@ -194,52 +112,94 @@ std::string Encode(const std::string& text) {
 
 }  // namespace
 
-EstimateLink::EstimateLink(TFormCalc& form, std::function<void(const std::string&)> write) : form_(form) {
-    for (const Input& input : kInputs) startUp_.push_back(Read(form_, input));
+EstimateLink::EstimateLink(TFormCalc& form, std::function<void(const std::string&)> write)
+    : form_(form), write_(std::move(write)) {
     auto calculate = std::move(form_.ButtonCalc->OnClick);
-    form_.ButtonCalc->OnClick = [this, calculate = std::move(calculate), write = std::move(write)](
-                                    platform::TObject* sender) {
+    form_.ButtonCalc->OnClick = [this, calculate = std::move(calculate)](platform::TObject* sender) {
         try {
             if (calculate) calculate(sender);
         } catch (...) {
-            write(Fragment());
+            Write(Fragment());
             throw;
         }
-        write(Fragment());
+        Write(Fragment());
     };
 }
 
 std::string EstimateLink::Fragment() const {
+    const auto expected = Expected(form_);
     std::string fragment;
-    for (const std::string_view name : kFragmentOrder) {
-        const std::size_t i = InputNamed(name);
-        const std::string now = Read(form_, kInputs[i]);
-        if (now == startUp_[i]) continue;
+    for (std::size_t i = 0; i < kInputs.size(); ++i) {
+        const std::string now = ReadControl(form_, i);
+        if (now == expected[i] && i != kAlwaysWritten) continue;
         if (!fragment.empty()) fragment += '&';
-        fragment += std::string(name) + "=" + Encode(now);
+        fragment += std::string(kInputs[i].name) + "=" + Encode(now);
     }
     return fragment;
 }
 
+void EstimateLink::Follow() {
+    if (std::string fragment = Fragment(); fragment != written_) Write(fragment);
+}
+
+void EstimateLink::Write(const std::string& fragment) {
+    written_ = fragment;
+    write_(fragment);
+}
+
 void EstimateLink::Open(std::string_view fragment) {
-    if (fragment.empty()) return;
-    std::vector<std::optional<std::string>> values(kInputs.size());  // per input
-    bool decoded = fragment.size() <= kLongestFragment;
-    for (std::size_t start = 0; decoded && start <= fragment.size();) {
+    std::array<std::optional<std::string>, kInputs.size()> given;
+    bool usable = false;
+    bool readable = fragment.size() <= kLongestFragment;
+    for (std::size_t start = 0; readable && start <= fragment.size();) {
         const std::size_t end = std::min(fragment.find('&', start), fragment.size());
         const std::string_view part = fragment.substr(start, end - start);
+        start = end + 1;
         const std::size_t eq = part.find('=');
         const auto name = Decode(part.substr(0, eq));
         auto value = Decode(eq == std::string_view::npos ? std::string_view() : part.substr(eq + 1));
-        decoded = name && value;
-        if (const std::size_t i = decoded ? InputNamed(*name) : kInputs.size(); i < kInputs.size() && eq != std::string_view::npos)
-            values[i] = std::move(value);  // a later one wins
-        start = end + 1;
+        readable = name && value;
+        const std::size_t i = readable ? estimate::InputIndex(*name) : kInputs.size();
+        if (i == kInputs.size() || eq == std::string_view::npos) continue;
+        usable = true;
+        if (estimate::Allowed(kInputs[i], *value) && Utf16Length(*value) <= platform::kLongestFieldText)
+            given[i] = std::move(value);  // a later one stands
     }
-    for (std::size_t i = 0; i < kInputs.size(); ++i) Write(form_, kInputs[i], startUp_[i]);
-    if (!decoded) return;
+    if (!readable) return Write(written_);
+    if (!usable) return;
+
+    // The lists first, since a choice fills fields; an input not given then keeps what the start-up
+    // values and the choices leave in it. The ticks last, once the counts they need are in.
     for (std::size_t i = 0; i < kInputs.size(); ++i)
-        if (values[i]) Write(form_, kInputs[i], *values[i]);
+        if (IsList(i)) Put(form_, i, given[i] ? *given[i] : std::string(kInputs[i].startUp));
+    auto values = Expected(form_);
+    for (std::size_t i = 0; i < kInputs.size(); ++i)
+        if (given[i]) values[i] = *given[i];
+    for (std::size_t i = 0; i < kInputs.size(); ++i)
+        if (!IsList(i) && kInputs[i].kind != InputKind::Tick) Put(form_, i, values[i]);
+    for (std::size_t i = 0; i < kInputs.size(); ++i) {
+        if (kInputs[i].kind != InputKind::Tick) continue;
+        const std::size_t count = estimate::InputIndex(kInputs[i].count);
+        const bool reachable = count == kInputs.size() || estimate::NumberOf(kInputs[count], values[count]) != 0;
+        Put(form_, i, reachable ? values[i] : std::string(kInputs[i].startUp));
+    }
+    // The window's own handlers in its start-up order, total areas before counts, so that every group
+    // ends in a state its controls demand whatever the order the values came in. The count handler
+    // enables an expanded group's sizes, so a ticked box's handler runs once more after it, as a
+    // user's tick comes after the count.
+    using Handler = void (TFormCalc::*)(platform::TObject*);
+    const std::array<std::pair<Handler, platform::TCheckBox*>, 4> totalAreas{{
+        {&TFormCalc::CheckBox_WindowSClick, form_.CheckBox_WindowS},
+        {&TFormCalc::CheckBox_DoorSClick, form_.CheckBox_DoorS},
+        {&TFormCalc::CheckBox_FrontSClick, form_.CheckBox_FrontS},
+        {&TFormCalc::CheckBox_SClick, form_.CheckBox_S},
+    }};
+    for (const auto& [handler, box] : totalAreas) (form_.*handler)(&form_);
+    for (const Handler handler : {&TFormCalc::CSpinEdit_FrontCountChange, &TFormCalc::CSpinEdit_WindowCountChange,
+                                  &TFormCalc::CSpinEdit_DoorCountChange})
+        (form_.*handler)(&form_);
+    for (const auto& [handler, box] : totalAreas)
+        if (box->Checked()) (form_.*handler)(&form_);
     form_.ButtonCalc->Click();
 }
 

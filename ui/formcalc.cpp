@@ -9,6 +9,7 @@
 #include "app/versiontext.h"
 #include "estimate/estimate.h"
 #include "ui/formresource.h"
+#include "ui/inputcontrols.h"
 
 TFormCalc* FormCalc = nullptr;
 
@@ -34,9 +35,8 @@ TFormCalc::TFormCalc(TObject* Owner) : platform::TForm(Owner) {
 
 void TFormCalc::FillBlockList() {
     ComboBox_Brick->ClearItems();
-    ComboBox_Brick->AddItem(std::string(estimate::kOwnSizes));
-    for (const estimate::BlockRow& row : estimate::BlockCatalogue) ComboBox_Brick->AddItem(std::string(row.name));
-    ComboBox_Brick->SetItemIndex(1);
+    for (const std::string_view item : estimate::kBrickItems) ComboBox_Brick->AddItem(std::string(item));
+    ComboBox_Brick->SetItemIndex(estimate::StartUpNumber("Brick"));
 }
 
 void TFormCalc::FormCreate(TObject* Sender) {
@@ -91,38 +91,7 @@ void TFormCalc::FormCreate(TObject* Sender) {
 
 estimate::EstimateInputs TFormCalc::ReadInputs() {
     estimate::EstimateInputs in;
-    in.BuildingLength = Edit_b->Text();
-    in.BuildingWidth = Edit_a->Text();
-    in.CornerHeight = Edit_h->Text();
-    in.TotalWallArea = Edit_S->Text();
-    in.SChecked = CheckBox_S->Checked();
-
-    in.FrontCount = CSpinEdit_FrontCount->Value();
-    in.FrontWidth = Edit_FrontWidth->Text();
-    in.FrontLong = Edit_FrontLong->Text();
-    in.FrontS = Edit_FrontS->Text();
-    in.FrontSChecked = CheckBox_FrontS->Checked();
-
-    in.WindowCount = CSpinEdit_WindowCount->Value();
-    in.WindowHeight = Edit_WindowHeight->Text();
-    in.WindowWidth = Edit_WindowWidth->Text();
-    in.WindowS = Edit_WindowS->Text();
-    in.WindowSChecked = CheckBox_WindowS->Checked();
-
-    in.DoorCount = CSpinEdit_DoorCount->Value();
-    in.DoorHeight = Edit_DoorHeight->Text();
-    in.DoorWidth = Edit_DoorWidth->Text();
-    in.DoorS = Edit_DoorS->Text();
-    in.DoorSChecked = CheckBox_DoorS->Checked();
-
-    in.WallThickness = ComboBox_WallThickness->Text();
-    in.SolutionThickness = ComboBox_SolutionThickness->Text();
-    in.BrickLong = Edit_BrickLong->Text();
-    in.BrickWidth = Edit_BrickWidth->Text();
-    in.BrickHeight = Edit_BrickHeight->Text();
-    in.BrickWeight = Edit_BrickWeight->Text();
-    in.BrickPrice = Edit_BrickPrice->Text();
-    in.MasonrymeshIndex = ComboBox_Masonrymesh->ItemIndex();
+    for (std::size_t i = 0; i < estimate::kInputs.size(); ++i) estimate::Keep(in, i, ui::ReadControl(*this, i, true));
     return in;
 }
 
@@ -206,29 +175,6 @@ void TFormCalc::TotalAreaClick(platform::TCheckBox* box, platform::TEdit* area, 
 }
 
 void TFormCalc::ApplyChoice(const std::vector<estimate::FieldText>& choice) {
-    for (const estimate::FieldText& fill : choice) PresetTarget(fill.field)->SetText(std::string(fill.text));
-}
-
-platform::TEdit* TFormCalc::PresetTarget(estimate::PresetField field) const {
-    switch (field) {
-        case estimate::PresetField::BrickLong:
-            return Edit_BrickLong;
-        case estimate::PresetField::BrickWidth:
-            return Edit_BrickWidth;
-        case estimate::PresetField::BrickHeight:
-            return Edit_BrickHeight;
-        case estimate::PresetField::BrickWeight:
-            return Edit_BrickWeight;
-        case estimate::PresetField::BrickPrice:
-            return Edit_BrickPrice;
-        case estimate::PresetField::WindowWidth:
-            return Edit_WindowWidth;
-        case estimate::PresetField::WindowHeight:
-            return Edit_WindowHeight;
-        case estimate::PresetField::DoorHeight:
-            return Edit_DoorHeight;
-        case estimate::PresetField::DoorWidth:
-            return Edit_DoorWidth;
-    }
-    return nullptr;
+    for (const estimate::FieldText& fill : choice)
+        (this->*ui::kInputControls[estimate::PresetInput(fill.field)].text)->SetText(std::string(fill.text));
 }

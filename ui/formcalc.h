@@ -87,7 +87,6 @@ class TFormCalc : public platform::TForm {
     void TotalAreaClick(platform::TCheckBox* box, platform::TEdit* area, platform::TCSpinEdit* count,
                         std::initializer_list<platform::TControl*> sizeControls);
     void ApplyChoice(const std::vector<estimate::FieldText>& choice);
-    platform::TEdit* PresetTarget(estimate::PresetField field) const;
 };
 
 // The one main window, set before its constructor runs (see TApplication::CreateForm).

@@ -15,29 +15,22 @@ namespace ui {
 
 namespace {
 
-using estimate::DoorPresets;
-using estimate::kOwnSizes;
-using estimate::OpeningPreset;
-using estimate::WindowPresets;
 using platform::TAlign;
 using platform::TColor;
 using platform::TCursor;
 
 constexpr int kCollapsed = 42;
 
-template <std::size_t N>
-constexpr std::array<std::string_view, N + 1> PresetItems(const std::array<OpeningPreset, N>& table) {
-    std::array<std::string_view, N + 1> items{kOwnSizes};
-    for (std::size_t i = 0; i < N; ++i) items[i + 1] = table[i].text;
-    return items;
+// A list's start-up choice: the item whose text, or whose index, the inputs' table starts with.
+consteval int StartUpItem(std::string_view input) {
+    const estimate::InputRow& row = estimate::kInputs[estimate::InputIndex(input)];
+    if (row.kind == estimate::InputKind::ItemIndex) return estimate::StartUpNumber(input);
+    for (std::size_t i = 0; i < row.items.size(); ++i)
+        if (row.items[i] == row.startUp) return static_cast<int>(i);
+    throw "the start-up value is no item";
 }
 
-constexpr std::string_view kWallThicknessItems[] = {"0,5", "1", "1,5", "2", "2,5"};
-constexpr std::string_view kSolutionThicknessItems[] = {"2", "5", "7", "10", "15", "20"};
-constexpr std::string_view kMasonrymeshItems[] = {"Каждый ряд",   "Через 1 ряд",  "Через 2 ряда",
-                                                  "Через 3 ряда", "Через 4 ряда", "Через 5 рядов"};
-constexpr auto kWindowItems = PresetItems(WindowPresets);
-constexpr auto kDoorItems = PresetItems(DoorPresets);
+using estimate::StartUp;
 
 }  // namespace
 
@@ -58,16 +51,16 @@ const std::array<ControlRow, 90> kControlRows{{
     {.name = "ScrollBox1", .member = &TFormCalc::ScrollBox1, .parent = "FormCalc", .align = TAlign::alLeft, .width = 389, .height = 567, .tabOrder = 0, .padding = {5, 5, 5, 5}, .horzScrollBar = false},
     {.name = "GroupBox1", .member = &TFormCalc::GroupBox1, .parent = "ScrollBox1", .align = TAlign::alTop, .width = 379, .height = 125, .text = "Периметр ограждающих конструкций", .tabOrder = 0},
     {.name = "Label2", .member = &TFormCalc::Label2, .parent = "GroupBox1", .left = 18, .top = 18, .width = kSizedToText, .height = kSizedToText, .text = "Длина строения", .focusControl = "Edit_b"},
-    {.name = "Edit_b", .member = &TFormCalc::Edit_b, .parent = "GroupBox1", .left = 200, .top = 15, .width = 102, .height = 21, .text = "7", .tabOrder = 0},
+    {.name = "Edit_b", .member = &TFormCalc::Edit_b, .parent = "GroupBox1", .left = 200, .top = 15, .width = 102, .height = 21, .text = StartUp("BuildingLength"), .tabOrder = 0},
     {.name = "Label1", .member = &TFormCalc::Label1, .parent = "GroupBox1", .left = 308, .top = 18, .width = 48, .height = 13, .text = "м"},
     {.name = "Label3", .member = &TFormCalc::Label3, .parent = "GroupBox1", .left = 18, .top = 45, .width = kSizedToText, .height = kSizedToText, .text = "Ширина строения", .focusControl = "Edit_a"},
-    {.name = "Edit_a", .member = &TFormCalc::Edit_a, .parent = "GroupBox1", .left = 200, .top = 42, .width = 102, .height = 21, .text = "8", .tabOrder = 1},
+    {.name = "Edit_a", .member = &TFormCalc::Edit_a, .parent = "GroupBox1", .left = 200, .top = 42, .width = 102, .height = 21, .text = StartUp("BuildingWidth"), .tabOrder = 1},
     {.name = "Label5", .member = &TFormCalc::Label5, .parent = "GroupBox1", .left = 308, .top = 45, .width = 48, .height = 13, .text = "м"},
     {.name = "Label4", .member = &TFormCalc::Label4, .parent = "GroupBox1", .left = 18, .top = 72, .width = kSizedToText, .height = kSizedToText, .text = "Высота конструкции по углам", .focusControl = "Edit_h"},
-    {.name = "Edit_h", .member = &TFormCalc::Edit_h, .parent = "GroupBox1", .left = 200, .top = 69, .width = 102, .height = 21, .text = "3", .tabOrder = 2},
+    {.name = "Edit_h", .member = &TFormCalc::Edit_h, .parent = "GroupBox1", .left = 200, .top = 69, .width = 102, .height = 21, .text = StartUp("CornerHeight"), .tabOrder = 2},
     {.name = "Label7", .member = &TFormCalc::Label7, .parent = "GroupBox1", .left = 308, .top = 72, .width = 48, .height = 13, .text = "м"},
     {.name = "CheckBox_S", .member = &TFormCalc::CheckBox_S, .parent = "GroupBox1", .left = 18, .top = 99, .width = 176, .height = 17, .text = "Ввести общую площадь", .tabOrder = 3},
-    {.name = "Edit_S", .member = &TFormCalc::Edit_S, .parent = "GroupBox1", .left = 200, .top = 96, .width = 102, .height = 21, .text = "0", .tabOrder = 4},
+    {.name = "Edit_S", .member = &TFormCalc::Edit_S, .parent = "GroupBox1", .left = 200, .top = 96, .width = 102, .height = 21, .text = StartUp("TotalWallArea"), .tabOrder = 4},
     {.name = "Label46", .member = &TFormCalc::Label46, .parent = "GroupBox1", .left = 308, .top = 100, .width = 48, .height = 13, .text = "м2"},
     {.name = "GroupBox6", .member = &TFormCalc::GroupBox6, .parent = "ScrollBox1", .align = TAlign::alTop, .width = 379, .height = 265, .text = "Блок", .tabOrder = 1},
     {.name = "Label34", .member = &TFormCalc::Label34, .parent = "GroupBox6", .left = 18, .top = 19, .width = kSizedToText, .height = kSizedToText, .text = "Размеры", .focusControl = "ComboBox_Brick"},
@@ -89,55 +82,55 @@ const std::array<ControlRow, 90> kControlRows{{
     {.name = "Label39", .member = &TFormCalc::Label39, .parent = "GroupBox6", .left = 308, .top = 152, .width = 48, .height = 13, .text = "р"},
     {.name = "Bevel1", .member = &TFormCalc::Bevel1, .parent = "GroupBox6", .left = 18, .top = 176, .width = 284, .height = 2},
     {.name = "Label35", .member = &TFormCalc::Label35, .parent = "GroupBox6", .left = 18, .top = 187, .width = kSizedToText, .height = kSizedToText, .text = "Толщина стен", .focusControl = "ComboBox_WallThickness"},
-    {.name = "ComboBox_WallThickness", .member = &TFormCalc::ComboBox_WallThickness, .parent = "GroupBox6", .left = 200, .top = 184, .width = 102, .height = 19, .tabOrder = 6, .items = kWallThicknessItems, .itemIndex = 0, .itemHeight = 13},
+    {.name = "ComboBox_WallThickness", .member = &TFormCalc::ComboBox_WallThickness, .parent = "GroupBox6", .left = 200, .top = 184, .width = 102, .height = 19, .tabOrder = 6, .items = estimate::kWallThicknessItems, .itemIndex = StartUpItem("WallThickness"), .itemHeight = 13},
     {.name = "Label41", .member = &TFormCalc::Label41, .parent = "GroupBox6", .left = 308, .top = 187, .width = 48, .height = 13, .text = "бл."},
     {.name = "Label36", .member = &TFormCalc::Label36, .parent = "GroupBox6", .left = 18, .top = 212, .width = kSizedToText, .height = kSizedToText, .text = "Толщина раствора в кладке", .focusControl = "ComboBox_SolutionThickness"},
-    {.name = "ComboBox_SolutionThickness", .member = &TFormCalc::ComboBox_SolutionThickness, .parent = "GroupBox6", .left = 200, .top = 209, .width = 102, .height = 19, .tabOrder = 7, .items = kSolutionThicknessItems, .itemIndex = 3, .itemHeight = 13},
+    {.name = "ComboBox_SolutionThickness", .member = &TFormCalc::ComboBox_SolutionThickness, .parent = "GroupBox6", .left = 200, .top = 209, .width = 102, .height = 19, .tabOrder = 7, .items = estimate::kSolutionThicknessItems, .itemIndex = StartUpItem("SolutionThickness"), .itemHeight = 13},
     {.name = "Label40", .member = &TFormCalc::Label40, .parent = "GroupBox6", .left = 308, .top = 212, .width = 48, .height = 13, .text = "мм"},
     {.name = "Label44", .member = &TFormCalc::Label44, .parent = "GroupBox6", .left = 18, .top = 237, .width = kSizedToText, .height = kSizedToText, .text = "Кладочная сетка", .focusControl = "ComboBox_Masonrymesh"},
-    {.name = "ComboBox_Masonrymesh", .member = &TFormCalc::ComboBox_Masonrymesh, .parent = "GroupBox6", .left = 200, .top = 234, .width = 102, .height = 19, .tabOrder = 8, .items = kMasonrymeshItems, .itemIndex = 5, .itemHeight = 13},
+    {.name = "ComboBox_Masonrymesh", .member = &TFormCalc::ComboBox_Masonrymesh, .parent = "GroupBox6", .left = 200, .top = 234, .width = 102, .height = 19, .tabOrder = 8, .items = estimate::kMasonrymeshItems, .itemIndex = StartUpItem("MasonrymeshIndex"), .itemHeight = 13},
     {.name = "GroupBox_Front", .member = &TFormCalc::GroupBox_Front, .parent = "ScrollBox1", .align = TAlign::alTop, .width = 379, .height = kCollapsed, .text = "Фронтоны", .tabOrder = 2},
     {.name = "Label13", .member = &TFormCalc::Label13, .parent = "GroupBox_Front", .left = 18, .top = 18, .width = kSizedToText, .height = kSizedToText, .text = "Количество фронтонов", .focusControl = "CSpinEdit_FrontCount"},
-    {.name = "CSpinEdit_FrontCount", .member = &TFormCalc::CSpinEdit_FrontCount, .parent = "GroupBox_Front", .left = 200, .top = 14, .width = 102, .height = 22, .text = "0", .tabOrder = 0, .minValue = 0, .maxValue = 9999, .increment = 1},
+    {.name = "CSpinEdit_FrontCount", .member = &TFormCalc::CSpinEdit_FrontCount, .parent = "GroupBox_Front", .left = 200, .top = 14, .width = 102, .height = 22, .text = StartUp("FrontCount"), .tabOrder = 0, .minValue = 0, .maxValue = 9999, .increment = 1},
     {.name = "Label12", .member = &TFormCalc::Label12, .parent = "GroupBox_Front", .left = 308, .top = 21, .width = 48, .height = 13, .text = "шт"},
     {.name = "Label11", .member = &TFormCalc::Label11, .parent = "GroupBox_Front", .left = 18, .top = 45, .width = kSizedToText, .height = kSizedToText, .text = "Ширина фронтона", .focusControl = "Edit_FrontWidth"},
-    {.name = "Edit_FrontWidth", .member = &TFormCalc::Edit_FrontWidth, .parent = "GroupBox_Front", .left = 200, .top = 42, .width = 102, .height = 21, .text = "0", .tabOrder = 1},
+    {.name = "Edit_FrontWidth", .member = &TFormCalc::Edit_FrontWidth, .parent = "GroupBox_Front", .left = 200, .top = 42, .width = 102, .height = 21, .text = StartUp("FrontWidth"), .tabOrder = 1},
     {.name = "Label9", .member = &TFormCalc::Label9, .parent = "GroupBox_Front", .left = 308, .top = 45, .width = 48, .height = 13, .text = "м"},
     {.name = "Label8", .member = &TFormCalc::Label8, .parent = "GroupBox_Front", .left = 18, .top = 72, .width = kSizedToText, .height = kSizedToText, .text = "Высота фронтона", .focusControl = "Edit_FrontLong"},
-    {.name = "Edit_FrontLong", .member = &TFormCalc::Edit_FrontLong, .parent = "GroupBox_Front", .left = 200, .top = 69, .width = 102, .height = 21, .text = "0", .tabOrder = 2},
+    {.name = "Edit_FrontLong", .member = &TFormCalc::Edit_FrontLong, .parent = "GroupBox_Front", .left = 200, .top = 69, .width = 102, .height = 21, .text = StartUp("FrontLong"), .tabOrder = 2},
     {.name = "Label10", .member = &TFormCalc::Label10, .parent = "GroupBox_Front", .left = 308, .top = 72, .width = 48, .height = 13, .text = "м"},
     {.name = "CheckBox_FrontS", .member = &TFormCalc::CheckBox_FrontS, .parent = "GroupBox_Front", .left = 18, .top = 98, .width = 176, .height = 17, .text = "Ввести общую площадь", .tabOrder = 3, .hint = "Если у вас фронтоны в форме трапеции, то введите их общую площадь."},
-    {.name = "Edit_FrontS", .member = &TFormCalc::Edit_FrontS, .parent = "GroupBox_Front", .left = 200, .top = 96, .width = 102, .height = 21, .text = "0", .tabOrder = 4},
+    {.name = "Edit_FrontS", .member = &TFormCalc::Edit_FrontS, .parent = "GroupBox_Front", .left = 200, .top = 96, .width = 102, .height = 21, .text = StartUp("FrontS"), .tabOrder = 4},
     {.name = "Label45", .member = &TFormCalc::Label45, .parent = "GroupBox_Front", .left = 308, .top = 99, .width = 48, .height = 13, .text = "м2"},
     {.name = "GroupBox_Window", .member = &TFormCalc::GroupBox_Window, .parent = "ScrollBox1", .align = TAlign::alTop, .width = 379, .height = kCollapsed, .text = "Оконные проемы", .tabOrder = 3},
     {.name = "Label19", .member = &TFormCalc::Label19, .parent = "GroupBox_Window", .left = 18, .top = 17, .width = kSizedToText, .height = kSizedToText, .text = "Количество окон", .focusControl = "CSpinEdit_WindowCount"},
-    {.name = "CSpinEdit_WindowCount", .member = &TFormCalc::CSpinEdit_WindowCount, .parent = "GroupBox_Window", .left = 200, .top = 14, .width = 102, .height = 22, .text = "0", .tabOrder = 0, .minValue = 0, .maxValue = 9999, .increment = 1},
+    {.name = "CSpinEdit_WindowCount", .member = &TFormCalc::CSpinEdit_WindowCount, .parent = "GroupBox_Window", .left = 200, .top = 14, .width = 102, .height = 22, .text = StartUp("WindowCount"), .tabOrder = 0, .minValue = 0, .maxValue = 9999, .increment = 1},
     {.name = "Label18", .member = &TFormCalc::Label18, .parent = "GroupBox_Window", .left = 308, .top = 18, .width = 48, .height = 13, .text = "шт"},
     {.name = "Label26", .member = &TFormCalc::Label26, .parent = "GroupBox_Window", .left = 18, .top = 44, .width = kSizedToText, .height = kSizedToText, .text = "Размеры", .focusControl = "ComboBox_Window"},
-    {.name = "ComboBox_Window", .member = &TFormCalc::ComboBox_Window, .parent = "GroupBox_Window", .left = 80, .top = 42, .width = 222, .height = 22, .tabOrder = 1, .items = kWindowItems, .itemIndex = 0, .itemHeight = 16},
+    {.name = "ComboBox_Window", .member = &TFormCalc::ComboBox_Window, .parent = "GroupBox_Window", .left = 80, .top = 42, .width = 222, .height = 22, .tabOrder = 1, .items = estimate::kWindowItems, .itemIndex = StartUpItem("Window"), .itemHeight = 16},
     {.name = "Label14", .member = &TFormCalc::Label14, .parent = "GroupBox_Window", .left = 18, .top = 72, .width = kSizedToText, .height = kSizedToText, .text = "Ширина окна", .focusControl = "Edit_WindowWidth"},
-    {.name = "Edit_WindowWidth", .member = &TFormCalc::Edit_WindowWidth, .parent = "GroupBox_Window", .left = 200, .top = 70, .width = 102, .height = 21, .text = "0", .tabOrder = 3},
+    {.name = "Edit_WindowWidth", .member = &TFormCalc::Edit_WindowWidth, .parent = "GroupBox_Window", .left = 200, .top = 70, .width = 102, .height = 21, .text = StartUp("WindowWidth"), .tabOrder = 3},
     {.name = "Label16", .member = &TFormCalc::Label16, .parent = "GroupBox_Window", .left = 308, .top = 73, .width = 48, .height = 13, .text = "м"},
     {.name = "Label17", .member = &TFormCalc::Label17, .parent = "GroupBox_Window", .left = 18, .top = 99, .width = kSizedToText, .height = kSizedToText, .text = "Высота окна", .focusControl = "Edit_WindowHeight"},
-    {.name = "Edit_WindowHeight", .member = &TFormCalc::Edit_WindowHeight, .parent = "GroupBox_Window", .left = 200, .top = 97, .width = 102, .height = 21, .text = "0", .tabOrder = 2},
+    {.name = "Edit_WindowHeight", .member = &TFormCalc::Edit_WindowHeight, .parent = "GroupBox_Window", .left = 200, .top = 97, .width = 102, .height = 21, .text = StartUp("WindowHeight"), .tabOrder = 2},
     {.name = "Label15", .member = &TFormCalc::Label15, .parent = "GroupBox_Window", .left = 308, .top = 100, .width = 48, .height = 13, .text = "м"},
     {.name = "CheckBox_WindowS", .member = &TFormCalc::CheckBox_WindowS, .parent = "GroupBox_Window", .left = 18, .top = 126, .width = 176, .height = 17, .text = "Ввести общую площадь", .tabOrder = 4, .hint = "Если у вас окна разных размеров, то введите их общую площадь."},
-    {.name = "Edit_WindowS", .member = &TFormCalc::Edit_WindowS, .parent = "GroupBox_Window", .left = 200, .top = 124, .width = 102, .height = 21, .text = "0", .tabOrder = 5},
+    {.name = "Edit_WindowS", .member = &TFormCalc::Edit_WindowS, .parent = "GroupBox_Window", .left = 200, .top = 124, .width = 102, .height = 21, .text = StartUp("WindowS"), .tabOrder = 5},
     {.name = "Label42", .member = &TFormCalc::Label42, .parent = "GroupBox_Window", .left = 308, .top = 127, .width = 48, .height = 13, .text = "м2"},
     {.name = "GroupBox_Door", .member = &TFormCalc::GroupBox_Door, .parent = "ScrollBox1", .align = TAlign::alTop, .width = 379, .height = kCollapsed, .text = "Дверные проемы", .tabOrder = 4},
     {.name = "Label25", .member = &TFormCalc::Label25, .parent = "GroupBox_Door", .left = 18, .top = 18, .width = kSizedToText, .height = kSizedToText, .text = "Количество дверей", .focusControl = "CSpinEdit_DoorCount"},
-    {.name = "CSpinEdit_DoorCount", .member = &TFormCalc::CSpinEdit_DoorCount, .parent = "GroupBox_Door", .left = 200, .top = 14, .width = 102, .height = 22, .text = "0", .tabOrder = 0, .minValue = 0, .maxValue = 9999, .increment = 1},
+    {.name = "CSpinEdit_DoorCount", .member = &TFormCalc::CSpinEdit_DoorCount, .parent = "GroupBox_Door", .left = 200, .top = 14, .width = 102, .height = 22, .text = StartUp("DoorCount"), .tabOrder = 0, .minValue = 0, .maxValue = 9999, .increment = 1},
     {.name = "Label24", .member = &TFormCalc::Label24, .parent = "GroupBox_Door", .left = 308, .top = 18, .width = 48, .height = 13, .text = "шт"},
     {.name = "Label27", .member = &TFormCalc::Label27, .parent = "GroupBox_Door", .left = 18, .top = 45, .width = kSizedToText, .height = kSizedToText, .text = "Размеры", .focusControl = "ComboBox_Door"},
-    {.name = "ComboBox_Door", .member = &TFormCalc::ComboBox_Door, .parent = "GroupBox_Door", .left = 200, .top = 42, .width = 102, .height = 19, .tabOrder = 1, .items = kDoorItems, .itemIndex = 0, .itemHeight = 13},
+    {.name = "ComboBox_Door", .member = &TFormCalc::ComboBox_Door, .parent = "GroupBox_Door", .left = 200, .top = 42, .width = 102, .height = 19, .tabOrder = 1, .items = estimate::kDoorItems, .itemIndex = StartUpItem("Door"), .itemHeight = 13},
     {.name = "Label20", .member = &TFormCalc::Label20, .parent = "GroupBox_Door", .left = 18, .top = 70, .width = kSizedToText, .height = kSizedToText, .text = "Ширина двери", .focusControl = "Edit_DoorWidth"},
-    {.name = "Edit_DoorWidth", .member = &TFormCalc::Edit_DoorWidth, .parent = "GroupBox_Door", .left = 200, .top = 67, .width = 102, .height = 21, .text = "0", .tabOrder = 3},
+    {.name = "Edit_DoorWidth", .member = &TFormCalc::Edit_DoorWidth, .parent = "GroupBox_Door", .left = 200, .top = 67, .width = 102, .height = 21, .text = StartUp("DoorWidth"), .tabOrder = 3},
     {.name = "Label22", .member = &TFormCalc::Label22, .parent = "GroupBox_Door", .left = 308, .top = 70, .width = 48, .height = 13, .text = "м"},
     {.name = "Label23", .member = &TFormCalc::Label23, .parent = "GroupBox_Door", .left = 18, .top = 97, .width = kSizedToText, .height = kSizedToText, .text = "Высота двери", .focusControl = "Edit_DoorHeight"},
-    {.name = "Edit_DoorHeight", .member = &TFormCalc::Edit_DoorHeight, .parent = "GroupBox_Door", .left = 200, .top = 94, .width = 102, .height = 21, .text = "0", .tabOrder = 2},
+    {.name = "Edit_DoorHeight", .member = &TFormCalc::Edit_DoorHeight, .parent = "GroupBox_Door", .left = 200, .top = 94, .width = 102, .height = 21, .text = StartUp("DoorHeight"), .tabOrder = 2},
     {.name = "Label21", .member = &TFormCalc::Label21, .parent = "GroupBox_Door", .left = 308, .top = 97, .width = 48, .height = 13, .text = "м"},
     {.name = "CheckBox_DoorS", .member = &TFormCalc::CheckBox_DoorS, .parent = "GroupBox_Door", .left = 18, .top = 123, .width = 176, .height = 17, .text = "Ввести общую площадь", .tabOrder = 4, .hint = "Если у вас двери разных размеров, то введите их общую площадь."},
-    {.name = "Edit_DoorS", .member = &TFormCalc::Edit_DoorS, .parent = "GroupBox_Door", .left = 200, .top = 121, .width = 102, .height = 21, .text = "0", .tabOrder = 5},
+    {.name = "Edit_DoorS", .member = &TFormCalc::Edit_DoorS, .parent = "GroupBox_Door", .left = 200, .top = 121, .width = 102, .height = 21, .text = StartUp("DoorS"), .tabOrder = 5},
     {.name = "Label43", .member = &TFormCalc::Label43, .parent = "GroupBox_Door", .left = 308, .top = 124, .width = 48, .height = 13, .text = "м2"},
     {.name = "Panel1", .member = &TFormCalc::Panel1, .parent = "ScrollBox1", .align = TAlign::alTop, .width = 379, .height = 37, .tabOrder = 5},
     {.name = "ButtonCalc", .member = &TFormCalc::ButtonCalc, .parent = "Panel1", .left = 10, .top = 8, .width = 75, .height = 25, .text = "Расчитать", .tabOrder = 0, .isDefault = true},

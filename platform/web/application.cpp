@@ -19,6 +19,7 @@ int bc_page_address();
 int bc_fragment();
 void bc_set_fragment(const char* fragment);
 void bc_watch_fragment();
+void bc_follow_inputs(int pause);
 }
 
 namespace platform {
@@ -47,6 +48,7 @@ void TApplication::Run() {
     bc_show_form(mainForm_->Id(), HintPause, HintHidePause);
     Fire(OnAddressChange, nullptr);
     bc_watch_fragment();
+    bc_follow_inputs(500);
     emscripten_exit_with_live_runtime();
 }
 
@@ -96,4 +98,9 @@ std::string AnsiToUtf8(const std::string& ansi) {
 // The page's hashchange comes in here.
 extern "C" EMSCRIPTEN_KEEPALIVE void bc_address_changed() {
     if (platform::Application) platform::Fire(platform::Application->OnAddressChange, nullptr);
+}
+
+// A pause after the user's edits, or the page going away: see bc_follow_inputs.
+extern "C" EMSCRIPTEN_KEEPALIVE void bc_inputs_edited() {
+    if (platform::Application) platform::Fire(platform::Application->OnInputsEdited, nullptr);
 }

@@ -28,6 +28,7 @@ void bc_set_font(int id, const char* name, int pixels, int blue);
 void bc_set_color(int id, int blue);
 void bc_set_hand(int id, int hand);
 void bc_combo_clear(int id);
+void bc_set_max_length(int id, int units);
 void bc_combo_add(int id, const char* text);
 int bc_combo_index(int id);
 void bc_combo_set_index(int id, int index);
@@ -275,7 +276,9 @@ void TLabel::Handle(NodeEvent event) {
     if (event == NodeEvent::Click && enabled_) Fire(OnClick, this);
 }
 
-TEdit::TEdit(TWinControl* parent) : TControl(parent, NodeKind::Edit) {}
+TEdit::TEdit(TWinControl* parent) : TControl(parent, NodeKind::Edit) {
+    bc_set_max_length(id_, static_cast<int>(kLongestFieldText));
+}
 
 TBevel::TBevel(TWinControl* parent) : TControl(parent, NodeKind::Bevel) {}
 
@@ -363,7 +366,10 @@ void TRichEdit::Print(const std::string& documentName) { bc_print(id_, documentN
 
 // ---- TCSpinEdit
 
-TCSpinEdit::TCSpinEdit(TWinControl* parent) : TControl(parent, NodeKind::Spin) { WriteText("0"); }
+TCSpinEdit::TCSpinEdit(TWinControl* parent) : TControl(parent, NodeKind::Spin) {
+    bc_set_max_length(id_, static_cast<int>(kLongestFieldText));
+    WriteText("0");
+}
 
 void TCSpinEdit::SetText(const std::string& text) {
     const bool changed = ReadText() != text;

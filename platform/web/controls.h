@@ -309,6 +309,8 @@ class TApplication {
     // Fired once when the page runs, with the address it was opened with, and whenever the fragment
     // is changed from outside (a link followed, the address edited).
     TNotifyEvent OnAddressChange;
+    // Fired after a pause in the user's edits, and when the page is hidden or left with edits pending.
+    TNotifyEvent OnInputsEdited;
 
     bool MainFormOnTaskBar = false;
     int HintPause = 500;       // ms before a hint shows

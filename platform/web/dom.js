@@ -312,6 +312,9 @@ mergeInto(LibraryManager.library, {
     if ('disabled' in node.input) node.input.disabled = !enabled;
   },
 
+  bc_set_max_length__deps: ['$BC'],
+  bc_set_max_length: function(id, units) { BC.nodes[id].input.maxLength = units; },
+
   bc_set_hint__deps: ['$BC'],
   bc_set_hint: function(id, ptr) {
     var node = BC.nodes[id], text = UTF8ToString(ptr), el = node.el;
@@ -520,5 +523,20 @@ mergeInto(LibraryManager.library, {
 
   bc_watch_fragment: function() {
     window.addEventListener('hashchange', function() { Module['_bc_address_changed'](); });
+  },
+
+  // Edits reach the address after a pause, so that typing stays within the browsers' limits on
+  // replaceState (Chromium: 200 in 10 s; WebKit: 100 in 30 s), and at once when the page may be put
+  // away or discarded. Edits have no change event of their own: any input, key or pointer going up
+  // may have changed a field, and the program writes only a fragment that differs.
+  bc_follow_inputs: function(pause) {
+    var timer = 0;
+    function now() { clearTimeout(timer); timer = 0; Module['_bc_inputs_edited'](); }
+    function soon() { clearTimeout(timer); timer = setTimeout(now, pause); }
+    ['input', 'change', 'keyup', 'pointerup'].forEach(function(type) {
+      document.addEventListener(type, soon, true);
+    });
+    document.addEventListener('visibilitychange', function() { if (document.hidden && timer) now(); });
+    window.addEventListener('pagehide', function() { if (timer) now(); });
   },
 });

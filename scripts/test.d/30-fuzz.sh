@@ -3,7 +3,7 @@ set -euo pipefail
 need_packages clang libclang-rt-14-dev
 CXX=clang++ cmake -S "$ROOT" -B "$ROOT/build/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLOCKCALC_WITH_QT=OFF \
     -DBLOCKCALC_TESTS=OFF -DBLOCKCALC_BENCH=OFF -DBLOCKCALC_FUZZ=ON >/dev/null
-cmake --build "$ROOT/build/fuzz" -j"$(build_jobs)" --target read_decimal_fuzz input_file_fuzz
+cmake --build "$ROOT/build/fuzz" -j"$(build_jobs)" --target read_decimal_fuzz input_file_fuzz input_file_dict
 seconds=${BLOCKCALC_FUZZ_SECONDS:-30}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -14,8 +14,8 @@ cd "$ROOT/build/fuzz"
 for name in read_decimal input_file; do
     mkdir -p "$work/$name"
     cp "$ROOT/tests/fuzz/corpus/$name/"* "$work/$name/"
-    dict=()
-    [ -f "$ROOT/tests/fuzz/$name.dict" ] && dict=(-dict="$ROOT/tests/fuzz/$name.dict")
+    dict=()  # made from the inputs' table by the build
+    [ -f "$ROOT/build/fuzz/tests/fuzz/$name.dict" ] && dict=(-dict="$ROOT/build/fuzz/tests/fuzz/$name.dict")
     "$ROOT/build/fuzz/tests/fuzz/${name}_fuzz" "${dict[@]}" -max_total_time="$seconds" -timeout=5 \
         -print_final_stats=1 \
         -artifact_prefix="$artifacts/$name-" "$work/$name" 2>&1 | tail -n 4

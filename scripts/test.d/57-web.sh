@@ -5,7 +5,7 @@ need_packages emscripten nodejs chromium chromium-driver python3-selenium popple
 export NODE_PATH=/usr/share/nodejs  # Debian's emscripten needs it when the node on PATH is not Debian's
 
 cmake -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$ROOT/build/main" -j"$(build_jobs)" --target blockcalc-report
+cmake --build "$ROOT/build/main" -j"$(build_jobs)" --target blockcalc-report inputs_tsv
 
 # The first build also builds emscripten's own libraries into build/emcache, which takes minutes.
 cd "$ROOT"
@@ -29,10 +29,12 @@ echo "node: $("$NODE" --version), npm: $(npm --version)"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 export PAGE=$page REPORT_TOOL=$ROOT/build/main/cli/blockcalc-report GOLDEN=$ROOT/tests/cli/golden \
-    WORKED=$ROOT/cli/examples/worked.txt LAYOUT=$ROOT/tests/ui/layout_expected.tsv OUTDIR=$out
-# Debian's python, which has python3-selenium. The page, then its folder as a site (installable,
-# offline, updated); both run whatever the first gives.
+    WORKED=$ROOT/cli/examples/worked.txt LAYOUT=$ROOT/tests/ui/layout_expected.tsv \
+    INPUTS=$ROOT/build/main/inputs.tsv OUTDIR=$out
+# Debian's python, which has python3-selenium. The page, the link in its address, then its folder as a
+# site (installable, offline, updated); each runs whatever the ones before give.
 failed=0
 /usr/bin/python3 "$ROOT/tests/web/page_test.py" || failed=1
+/usr/bin/python3 "$ROOT/tests/web/link_test.py" || failed=1
 /usr/bin/python3 "$ROOT/tests/web/site_test.py" || failed=1
 exit "$failed"

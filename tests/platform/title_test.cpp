@@ -39,6 +39,14 @@ INSTANTIATE_TEST_SUITE_P(
                          "C",
                          "Ab\xFF"
                          "c"},
+                    // Lead bytes no UTF-8 has, each followed by continuation bytes a lax reader would
+                    // take as its sequence: every byte stays, and lowering goes on after them.
+                    Case{"lead_f5", "/x/A\xF5\x80\x80\x80" "B", "A\xF5\x80\x80\x80" "b"},
+                    Case{"lead_f8", "/x/A\xF8\x80\x80", "A\xF8\x80\x80"},
+                    Case{"lead_fc", "/x/A\xFC\x84\x80\x80\x80\x80" "B", "A\xFC\x84\x80\x80\x80\x80" "b"},
+                    Case{"lead_ff", "/x/A\xFF\xBF\xBF" "B", "A\xFF\xBF\xBF" "b"},
+                    Case{"lead_c0_overlong_slash", "/x/A\xC0\xAF" "B", "A\xC0\xAF" "b"},
+                    Case{"lead_c1_overlong_capital", "/x/A\xC1\x81" "B", "A\xC1\x81" "b"},
                     Case{"one_letter", "/x/Q", "Q"}, Case{"leading_dot", "/x/.hidden", ""},
                     Case{"folder_only", "/x/", ""}, Case{"empty", "", ""}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });

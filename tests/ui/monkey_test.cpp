@@ -81,38 +81,11 @@ QStringList Lines(const std::vector<std::string>& lines) {
 
 std::string ToolInput(const estimate::EstimateInputs& in) {
     std::string text;
-    auto put = [&](const char* name, const std::string& value) {
-        text += std::string(name) + "=" + value + "\n";
-    };
-    auto flag = [](bool b) { return std::string(b ? "1" : "0"); };
-    put("BuildingLength", in.BuildingLength);
-    put("BuildingWidth", in.BuildingWidth);
-    put("CornerHeight", in.CornerHeight);
-    put("TotalWallArea", in.TotalWallArea);
-    put("SChecked", flag(in.SChecked));
-    put("FrontCount", std::to_string(in.FrontCount));
-    put("FrontWidth", in.FrontWidth);
-    put("FrontLong", in.FrontLong);
-    put("FrontS", in.FrontS);
-    put("FrontSChecked", flag(in.FrontSChecked));
-    put("WindowCount", std::to_string(in.WindowCount));
-    put("WindowHeight", in.WindowHeight);
-    put("WindowWidth", in.WindowWidth);
-    put("WindowS", in.WindowS);
-    put("WindowSChecked", flag(in.WindowSChecked));
-    put("DoorCount", std::to_string(in.DoorCount));
-    put("DoorHeight", in.DoorHeight);
-    put("DoorWidth", in.DoorWidth);
-    put("DoorS", in.DoorS);
-    put("DoorSChecked", flag(in.DoorSChecked));
-    put("WallThickness", in.WallThickness);
-    put("SolutionThickness", in.SolutionThickness);
-    put("BrickLong", in.BrickLong);
-    put("BrickWidth", in.BrickWidth);
-    put("BrickHeight", in.BrickHeight);
-    put("BrickWeight", in.BrickWeight);
-    put("BrickPrice", in.BrickPrice);
-    put("MasonrymeshIndex", std::to_string(in.MasonrymeshIndex));
+    for (const estimate::InputMember& m : estimate::kInputMembers) {
+        if (m.text) text += std::string(m.name) + "=" + in.*m.text + "\n";
+        if (m.number) text += std::string(m.name) + "=" + std::to_string(in.*m.number) + "\n";
+        if (m.tick) text += std::string(m.name) + "=" + (in.*m.tick ? "1" : "0") + "\n";
+    }
     return text;
 }
 

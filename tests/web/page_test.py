@@ -7,7 +7,8 @@ phone's one-column layout, the estimate in the address fragment, and Lighthouse'
 practices and SEO at 100.
 
 Environment: PAGE (the page's file), REPORT_TOOL (the Linux report tool), GOLDEN (the tool's golden
-cases folder), WORKED (the worked example), LAYOUT (the designed layout table), OUTDIR (for the PDF and
+cases folder), WORKED (the worked example), LAYOUT (the designed layout table), INPUTS (the inputs'
+table the build exports), OUTDIR (for the PDF and
 the phone screenshots); NODE (the node that runs Lighthouse, /usr/bin/node unless set).
 """
 import base64
@@ -49,23 +50,44 @@ ICON = HERE.parent.parent / "packaging" / "icons" / "blockcalc-32.png"
 SERVER, BASE = gzip_server.serve(PAGE.parent)
 ADDRESS = BASE + PAGE.name  # over http, where the address may be rewritten
 
-# The tool's input names and the controls that take them.
-TEXTS = {
-    "BuildingLength": "Edit_b", "BuildingWidth": "Edit_a", "CornerHeight": "Edit_h",
-    "FrontWidth": "Edit_FrontWidth", "FrontLong": "Edit_FrontLong",
-    "WindowHeight": "Edit_WindowHeight", "WindowWidth": "Edit_WindowWidth",
-    "DoorHeight": "Edit_DoorHeight", "DoorWidth": "Edit_DoorWidth",
-    "BrickLong": "Edit_BrickLong", "BrickWidth": "Edit_BrickWidth", "BrickHeight": "Edit_BrickHeight",
-    "BrickWeight": "Edit_BrickWeight", "BrickPrice": "Edit_BrickPrice",
+def read_inputs(path):
+    """The estimate's inputs' table as the build exports it: [(name, kind, start-up, tick's count, items)]."""
+    rows = []
+    for line in Path(path).read_text(encoding="utf-8").splitlines():
+        name, kind, start_up, count, *items = line.split("\t")
+        rows.append((name, kind, start_up, count, items))
+    return rows
+
+
+INPUTS = read_inputs(os.environ["INPUTS"])
+# The control that holds each input, as the window binds them.
+CONTROLS = {
+    "BuildingLength": "Edit_b", "BuildingWidth": "Edit_a", "CornerHeight": "Edit_h", "SChecked": "CheckBox_S",
+    "TotalWallArea": "Edit_S", "Brick": "ComboBox_Brick", "BrickLong": "Edit_BrickLong",
+    "BrickWidth": "Edit_BrickWidth", "BrickHeight": "Edit_BrickHeight", "BrickWeight": "Edit_BrickWeight",
+    "BrickPrice": "Edit_BrickPrice", "WallThickness": "ComboBox_WallThickness",
+    "SolutionThickness": "ComboBox_SolutionThickness", "MasonrymeshIndex": "ComboBox_Masonrymesh",
+    "FrontCount": "CSpinEdit_FrontCount", "FrontWidth": "Edit_FrontWidth", "FrontLong": "Edit_FrontLong",
+    "FrontSChecked": "CheckBox_FrontS", "FrontS": "Edit_FrontS", "WindowCount": "CSpinEdit_WindowCount",
+    "Window": "ComboBox_Window", "WindowWidth": "Edit_WindowWidth", "WindowHeight": "Edit_WindowHeight",
+    "WindowSChecked": "CheckBox_WindowS", "WindowS": "Edit_WindowS", "DoorCount": "CSpinEdit_DoorCount",
+    "Door": "ComboBox_Door", "DoorWidth": "Edit_DoorWidth", "DoorHeight": "Edit_DoorHeight",
+    "DoorSChecked": "CheckBox_DoorS", "DoorS": "Edit_DoorS",
 }
-AREAS = {"TotalWallArea": "Edit_S", "FrontS": "Edit_FrontS", "WindowS": "Edit_WindowS", "DoorS": "Edit_DoorS"}
-FLAGS = {"SChecked": "CheckBox_S", "FrontSChecked": "CheckBox_FrontS", "WindowSChecked": "CheckBox_WindowS",
-         "DoorSChecked": "CheckBox_DoorS"}
-COUNTS = {"FrontCount": "CSpinEdit_FrontCount", "WindowCount": "CSpinEdit_WindowCount",
-          "DoorCount": "CSpinEdit_DoorCount"}
-CHOICES = {"Brick": "ComboBox_Brick", "Window": "ComboBox_Window", "Door": "ComboBox_Door",
-           "MasonrymeshIndex": "ComboBox_Masonrymesh"}
-LISTED = {"WallThickness": "ComboBox_WallThickness", "SolutionThickness": "ComboBox_SolutionThickness"}
+assert [r[0] for r in INPUTS] == list(CONTROLS), "every input of the table is bound, in its order"
+
+
+def of_kind(kind):
+    return {name: CONTROLS[name] for name, k, *_ in INPUTS if k == kind}
+
+
+# A total area's field follows its tick in the table; it is typed after the tick enables it.
+AREAS = {INPUTS[i + 1][0]: CONTROLS[INPUTS[i + 1][0]] for i, row in enumerate(INPUTS) if row[1] == "tick"}
+TEXTS = {name: control for name, control in of_kind("text").items() if name not in AREAS}
+FLAGS = of_kind("tick")
+COUNTS = of_kind("count")
+CHOICES = of_kind("item-index")
+LISTED = of_kind("item-text")
 
 
 def read_case(path):
@@ -432,8 +454,8 @@ class WebPageTest(unittest.TestCase):
                 with self.subTest(list=name, item=index):
                     p.open()
                     self.calculate_like_tool(extra + [(key, str(index))], f"{key}={index}")
-        for key, name, values in (("WallThickness", "ComboBox_WallThickness", ["0,5", "1", "1,5", "2", "2,5"]),
-                                  ("SolutionThickness", "ComboBox_SolutionThickness", ["2", "5", "7", "10", "15", "20"])):
+        for key, name, values in ((key, CONTROLS[key], items) for key, kind, _, _, items in INPUTS
+                                  if kind == "item-text"):
             self.assertEqual([o.text for o in Select(p.el(name)).options], values)
             for value in values:
                 with self.subTest(list=name, item=value):
@@ -658,8 +680,8 @@ class AccessibilityTest(unittest.TestCase):
         self.assertEqual(axe_violations(self.driver), [])
 
 
-class AddressTest(unittest.TestCase):
-    """The estimate in the address fragment, served over http as a web host serves the page."""
+class BrowserCase(unittest.TestCase):
+    """One browser with the page for the class's tests."""
 
     @classmethod
     def setUpClass(cls):
@@ -669,6 +691,10 @@ class AddressTest(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         cls.driver.quit()
+
+
+class AddressTest(BrowserCase):
+    """The estimate in the address fragment, served over http as a web host serves the page."""
 
     def test_every_golden_case_from_its_fragment(self):
         json = GOLDEN.parent / "json"
@@ -701,7 +727,7 @@ class AddressTest(unittest.TestCase):
         p.type("Edit_BrickPrice", "120,5")
         p.enter()
         self.assertEqual(p.js("return location.hash;"),
-                         "#BuildingLength=10&Brick=2&BrickWeight=15.6&BrickPrice=120,5&WindowCount=4")
+                         "#BuildingLength=10&Brick=2&BrickPrice=120,5&WindowCount=4")
         self.assertEqual(p.js("return history.length;"), entries)
         # The link opens the same estimate elsewhere, and a changed fragment is filled in and calculated.
         link, report = p.js("return location.href;"), p.report()
@@ -713,7 +739,7 @@ class AddressTest(unittest.TestCase):
         self.assertEqual(p.report(), tool("CornerHeight=2,5\n")[0])
 
     def test_malformed_fragments(self):
-        long_junk = "BuildingLength=10&Junk=" + "x" * 4100
+        long_junk = "BuildingLength=10&Junk=" + "x" * 1_000_000
         # (fragment, the tool input it stands for, or None: ignored whole, start-up values, no calculation)
         cases = [
             ("BuildingLength=abc", [("BuildingLength", "abc")]),
