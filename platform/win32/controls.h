@@ -178,8 +178,6 @@ class TWinControl : public TControl {
     void RealignAll();
     // Every child's window is made.
     virtual void ChildrenMade() {}
-    // A child's window was just made.
-    virtual void ChildCreated() {}
     RECT padding_{0, 0, 0, 0};
     bool aligning_ = false;  // set while Realign places the children
 
@@ -264,7 +262,6 @@ class TGroupBox : public TWinControl {
 
   protected:
     void Place() override;
-    void ChildCreated() override;
     void ChildrenMade() override;
     void Rescale() override;
 
