@@ -415,11 +415,13 @@ class TRichEdit : public TControl {
     void Print(const std::string& documentName);
     void SetFont(const TFont& font) override;
     bool KeepsEnter() const override { return true; }
+    void SetAccessibleName(const std::string& name);
 
   protected:
     void Apply(CreateArgs& args) override;
 
   private:
+    std::wstring accessibleName_;
     // Lays the lines out on the printer page after page, word-wrapped at `width`; false when the
     // printer refuses a page.
     bool PrintLines(HDC dc, int width, int height) const;
