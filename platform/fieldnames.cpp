@@ -8,8 +8,8 @@ std::vector<FieldName> NameFields(const std::vector<Row>& rows, const std::vecto
     std::vector<FieldName> names(parts.size());
     for (std::size_t label = 0; label < focusControl.size() && label < parts.size(); ++label) {
         const int field = focusControl[label];
-        if (parts[label] == NamingPart::Label && field >= 0 && static_cast<std::size_t>(field) < parts.size() &&
-            parts[field] == NamingPart::Field)
+        if (parts[label] == NamingPart::Label && field >= 0 &&
+            static_cast<std::size_t>(field) < parts.size() && parts[field] == NamingPart::Field)
             names[field].caption = static_cast<int>(label);
     }
     for (const Row& row : rows) {

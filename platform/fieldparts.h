@@ -8,7 +8,8 @@
 namespace platform {
 
 inline NamingPart PartOf(const TControl* c) {
-    if (dynamic_cast<const TEdit*>(c) || dynamic_cast<const TComboBox*>(c) || dynamic_cast<const TCSpinEdit*>(c))
+    if (dynamic_cast<const TEdit*>(c) || dynamic_cast<const TComboBox*>(c) ||
+        dynamic_cast<const TCSpinEdit*>(c))
         return NamingPart::Field;
     if (dynamic_cast<const TLabel*>(c)) return NamingPart::Label;
     if (dynamic_cast<const TCheckBox*>(c)) return NamingPart::TickBox;

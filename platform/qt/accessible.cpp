@@ -4,7 +4,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLineEdit>
-
 #include <algorithm>
 #include <vector>
 
@@ -53,7 +52,8 @@ void NameFieldsForScreenReaders(QWidget* container) {
         auto* control = dynamic_cast<TControl*>(child);
         if (!control) continue;
         if (control->Align() == TAlign::alNone) placed.push_back(control);
-        if (auto* inner = dynamic_cast<TWinControl*>(child)) NameFieldsForScreenReaders(inner->ClientWidget());
+        if (auto* inner = dynamic_cast<TWinControl*>(child))
+            NameFieldsForScreenReaders(inner->ClientWidget());
     }
     std::vector<Rect> places;
     std::vector<NamingPart> parts;
@@ -70,7 +70,8 @@ void NameFieldsForScreenReaders(QWidget* container) {
     }
     const std::vector<FieldName> names = NameFields(DesignedRows(places), parts, focusControl);
     for (std::size_t i = 0; i < placed.size(); ++i)
-        if (names[i].caption >= 0) placed[i]->Widget()->setAccessibleName(CaptionText(placed[names[i].caption]));
+        if (names[i].caption >= 0)
+            placed[i]->Widget()->setAccessibleName(CaptionText(placed[names[i].caption]));
 }
 
 void InstallAccessibleInterfaces() {

@@ -52,7 +52,8 @@ struct Structure {
             tabs.push_back(TabPosition(c));
             parts.push_back(PartOf(c));
             const auto* label = dynamic_cast<const TLabel*>(c);
-            const auto named = label ? std::find(placed.begin(), placed.end(), label->FocusControl()) : placed.end();
+            const auto named =
+                label ? std::find(placed.begin(), placed.end(), label->FocusControl()) : placed.end();
             focusControl.push_back(named == placed.end() ? -1 : static_cast<int>(named - placed.begin()));
         }
         const std::vector<Row> rows = DesignedRows(places);
@@ -65,7 +66,8 @@ struct Structure {
         const std::vector<FieldName> names = NameFields(rows, parts, focusControl);
         for (std::size_t i = 0; i < placed.size(); ++i) {
             if (names[i].caption >= 0) bc_label_field(placed[i]->Id(), placed[names[i].caption]->Id());
-            for (const std::size_t unit : names[i].units) bc_describe_field(placed[i]->Id(), placed[unit]->Id());
+            for (const std::size_t unit : names[i].units)
+                bc_describe_field(placed[i]->Id(), placed[unit]->Id());
         }
     }
 };

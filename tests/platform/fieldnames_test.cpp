@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -19,7 +20,7 @@ struct NamesCase {
     std::vector<Row> rows;
     std::vector<NamingPart> parts;
     std::vector<int> focusControl;
-    std::vector<int> captions;             // per control, -1 for none
+    std::vector<int> captions;                    // per control, -1 for none
     std::vector<std::vector<std::size_t>> units;  // per control
 };
 
@@ -42,12 +43,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Label2 "Длина строения" Edit_b "м", twice more, then the tick box "Ввести общую площадь", Edit_S,
         // "м2": the area field has no caption label, so the tick box before it names it.
-        NamesCase{"perimeter_group",
-                  {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {9, 10, 11}},
-                  {kLabel, kField, kLabel, kLabel, kField, kLabel, kLabel, kField, kLabel, kTick, kField, kLabel},
-                  {1, -1, -1, 4, -1, -1, 7, -1, -1, -1, -1, -1},
-                  {-1, 0, -1, -1, 3, -1, -1, 6, -1, -1, 9, -1},
-                  {{}, {2}, {}, {}, {5}, {}, {}, {8}, {}, {}, {11}, {}}},
+        NamesCase{
+            "perimeter_group",
+            {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {9, 10, 11}},
+            {kLabel, kField, kLabel, kLabel, kField, kLabel, kLabel, kField, kLabel, kTick, kField, kLabel},
+            {1, -1, -1, 4, -1, -1, 7, -1, -1, -1, -1, -1},
+            {-1, 0, -1, -1, 3, -1, -1, 6, -1, -1, 9, -1},
+            {{}, {2}, {}, {}, {5}, {}, {}, {8}, {}, {}, {11}, {}}},
         // A label that names the field elsewhere wins over the tick box beside it; of two such labels the
         // later one.
         NamesCase{"focus_label_before_neighbour",

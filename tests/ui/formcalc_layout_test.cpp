@@ -273,9 +273,9 @@ class FormCalcLayoutTest : public uitest::FormTest {
     void screenReaderNames() {
         QHash<const QObject*, QString> names;
         QStringList nameless;
-        const QSet<QAccessible::Role> acting{QAccessible::PushButton, QAccessible::CheckBox,
+        const QSet<QAccessible::Role> acting{QAccessible::PushButton,   QAccessible::CheckBox,
                                              QAccessible::EditableText, QAccessible::ComboBox,
-                                             QAccessible::SpinBox, QAccessible::ButtonMenu};
+                                             QAccessible::SpinBox,      QAccessible::ButtonMenu};
         const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
             for (int i = 0; i < node->childCount(); ++i) {
                 QAccessibleInterface* child = node->child(i);
@@ -306,8 +306,8 @@ class FormCalcLayoutTest : public uitest::FormTest {
                 c.kind != QLatin1String("TCSpinEdit"))
                 continue;
             const QByteArray tag = c.name.toUtf8();
-            QVERIFY2(before.inside == c.inside &&
-                         (before.kind == QLatin1String("TLabel") || before.kind == QLatin1String("TCheckBox")),
+            QVERIFY2(before.inside == c.inside && (before.kind == QLatin1String("TLabel") ||
+                                                   before.kind == QLatin1String("TCheckBox")),
                      tag.constData());
             QWidget* field = form->findChild<QWidget*>(c.name);
             QVERIFY2(field, tag.constData());
