@@ -13,7 +13,7 @@ std::string AddressBytes(const std::string& host, const std::string& version) {
 
 }  // namespace
 
-void PrintReport(platform::TRichEdit* report) { report->Print("Расчет"); }
+void PrintReport(platform::TRichEdit* report) { report->Print(std::string(kReportTitle)); }
 
 std::string SiteHost() { return BLOCKCALC_SITE_HOST; }
 

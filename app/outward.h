@@ -2,12 +2,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/controls.h"
 
 namespace app {
 
-// The whole text of `report`, whatever is selected, as one job named "Расчет" on the default printer,
+// The report's title: the print job's name, and what a screen reader calls the report.
+inline constexpr std::string_view kReportTitle = "Расчет";
+
+// The whole text of `report`, whatever is selected, as one job named kReportTitle on the default printer,
 // with no dialog. Throws platform::Exception (e.g. when there is no default printer).
 void PrintReport(platform::TRichEdit* report);
 

@@ -11,14 +11,16 @@ Alignment AlignChildren(const Rect& inner, std::span<const AlignedChild> childre
     int top = inner.top, left = inner.left;
     for (std::size_t i = 0; i < children.size(); ++i) {
         if (children[i].align != TAlign::alTop) continue;
-        result.places[i] = Rect{inner.left, top, std::max(0, inner.width), children[i].height};
-        top += children[i].height;
+        const int height = std::max(0, children[i].height);
+        result.places[i] = Rect{inner.left, top, std::max(0, inner.width), height};
+        top += height;
     }
     result.stackBottom = top;
     for (std::size_t i = 0; i < children.size(); ++i) {
         if (children[i].align != TAlign::alLeft) continue;
-        result.places[i] = Rect{left, top, children[i].width, std::max(0, bottom - top)};
-        left += children[i].width;
+        const int width = std::max(0, children[i].width);
+        result.places[i] = Rect{left, top, width, std::max(0, bottom - top)};
+        left += width;
     }
     for (std::size_t i = 0; i < children.size(); ++i) {
         if (children[i].align == TAlign::alClient)

@@ -27,7 +27,8 @@ struct Alignment {
 // and its own height; then every alLeft child, side by side from the left at its own width and the
 // height below the stack; last every alClient child, filling what is left. The order of creation
 // between the kinds does not matter, and a scroll box aligns alike: its alClient child goes below the
-// stack, never under it. No width or height comes out below 0.
+// stack, never under it. A child's own width or height below 0 counts as 0, and no width or height
+// comes out below 0.
 Alignment AlignChildren(const Rect& inner, std::span<const AlignedChild> children);
 
 }  // namespace platform

@@ -166,9 +166,10 @@ concept Button = Control<T> && Captioned<T> && Clickable<T> && requires(T& c, co
 // Enter. AddLine appends one line (an empty one shows as a blank line). Lines() is every line, none
 // when empty. Print(docName) prints the whole text, whatever is selected, as one job named docName on
 // the default printer without a dialog; throws Exception when it cannot ("There is no default printer
-// currently selected").
+// currently selected"). SetAccessibleName(s): what a screen reader calls it, as no caption names it.
 template <class T>
 concept RichEdit = Control<T> && requires(T& c, const T& cc, const std::string& s) {
+    c.SetAccessibleName(s);
     c.Clear();
     c.AddLine(s);
     { cc.Lines() } -> std::convertible_to<std::vector<std::string>>;

@@ -12,6 +12,12 @@ namespace platform {
 
 using Row = std::vector<std::size_t>;  // indexes into the places given, left to right
 
+// A control's place as the rows see it: a label sized to its text (designed height below 0) stands as
+// one 13-pixel line of the form's font.
+constexpr Rect RowPlace(int left, int top, int width, int height) {
+    return {left, top, width, height < 0 ? 13 : height};
+}
+
 // The controls of one container grouped into rows. Taken by their vertical centres from the top, a
 // control joins the row above while its centre lies above that row's bottom (the lowest bottom of the
 // row so far); otherwise it starts a new row. Each row is ordered by left (then by index), rows by top.

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/outward.h"
 #include "platform/exception.h"
 #include "platform/smallsort.h"
 #include "ui/formcalc.h"
@@ -137,7 +138,7 @@ const std::array<ControlRow, 90> kControlRows{{
     {.name = "ButtonPrint", .member = &TFormCalc::ButtonPrint, .parent = "Panel1", .left = 95, .top = 8, .width = 75, .height = 25, .text = "Печать", .tabOrder = 1},
     {.name = "LabelSite", .member = &TFormCalc::LabelSite, .parent = "Panel1", .left = 200, .top = 13, .width = kSizedToText, .height = kSizedToText, .text = BLOCKCALC_SITE_HOST, .font = kWindowFont, .color = TColor::clBlue, .cursor = TCursor::crHandPoint},
     {.name = "ScrollBox2", .member = &TFormCalc::ScrollBox2, .parent = "FormCalc", .align = TAlign::alClient, .width = 439, .height = 567, .tabOrder = 1, .padding = {0, 5, 5, 5}},
-    {.name = "RichEdit", .member = &TFormCalc::RichEdit, .parent = "ScrollBox2", .align = TAlign::alClient, .width = 434, .height = 557, .tabOrder = 0, .font = kReportFont},
+    {.name = "RichEdit", .member = &TFormCalc::RichEdit, .parent = "ScrollBox2", .align = TAlign::alClient, .width = 434, .height = 557, .tabOrder = 0, .accessibleName = app::kReportTitle, .font = kReportFont},
 }};
 // clang-format on
 
@@ -197,6 +198,7 @@ platform::TControl* Create(TFormCalc& form, T* TFormCalc::*member, const Control
         if (row.color != TColor::clDefault) control->SetColor(row.color);
     }
     if constexpr (std::is_same_v<T, platform::TButton>) control->SetDefault(row.isDefault);
+    if constexpr (std::is_same_v<T, platform::TRichEdit>) control->SetAccessibleName(std::string(row.accessibleName));
     if constexpr (std::is_same_v<T, platform::TScrollBox>) {
         control->SetPadding(row.padding[0], row.padding[1], row.padding[2], row.padding[3]);
         control->SetHorzScrollBarVisible(row.horzScrollBar);

@@ -66,6 +66,7 @@ struct ControlRow {
     int minValue = 0, maxValue = 0, increment = 0;  // a count field's range and step
     std::string_view hint;
     std::string_view focusControl;                         // the field a caption label names
+    std::string_view accessibleName;                       // what a screen reader calls the report
     FontRow font;                                          // height 0: the parent's
     platform::TColor color = platform::TColor::clDefault;  // a label's text colour
     platform::TCursor cursor = platform::TCursor::crDefault;

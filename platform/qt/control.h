@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/classes.h"
+#include "platform/placement.h"
 
 class QWidget;
 
@@ -45,6 +46,8 @@ class TControl : public TObject {
     void SetCursor(TCursor cursor);
 
     QWidget* Widget() const { return self_; }
+    // The place and size given by SetBounds, whatever the alignment or the text's size made of them.
+    Rect DesignedBounds() const { return {left_, top_, width_, height_}; }
 
   protected:
     // Applies the stored bounds under the current alignment.

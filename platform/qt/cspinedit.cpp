@@ -93,8 +93,8 @@ TCSpinEdit::TCSpinEdit(QWidget* parent)
     : QWidget(parent),
       TControl(this, nullptr),
       edit_(new CountLineEdit(this)),
-      up_(makeArrow(edit_, Qt::UpArrow)),
-      down_(makeArrow(edit_, Qt::DownArrow)) {
+      up_(makeArrow(this, Qt::UpArrow)),
+      down_(makeArrow(this, Qt::DownArrow)) {
     edit_->setText(QStringLiteral("0"));
     edit_->setTextMargins(0, 0, kArrowWidth, 0);
     setFocusPolicy(Qt::StrongFocus);

@@ -6,12 +6,16 @@
 #include <QPushButton>
 
 #include "platform/enterkey.h"
+#include "platform/qt/accessible.h"
 #include "platform/qt/cspinedit.h"
 #include "platform/qt/stdctrls.h"
 
 namespace platform {
 
-TForm::TForm(TObject*) : QWidget(nullptr) { setWindowFlags(Qt::Window); }
+TForm::TForm(TObject*) : QWidget(nullptr) {
+    setWindowFlags(Qt::Window);
+    InstallAccessibleInterfaces();
+}
 
 void TForm::Arrange(QWidget* child, TAlign align) {
     if (align == TAlign::alNone || align == TAlign::alTop) return;
@@ -25,6 +29,8 @@ void TForm::Arrange(QWidget* child, TAlign align) {
 
 void TForm::SetTabChain(const std::vector<TControl*>& chain) {
     for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1]->Widget(), chain[i]->Widget());
+    // The form is complete once its tab chain is given: every caption and field is there to be named.
+    NameFieldsForScreenReaders(this);
 }
 
 void TForm::keyPressEvent(QKeyEvent* event) {

@@ -3,6 +3,7 @@
 set(dir ${CMAKE_CURRENT_LIST_DIR})
 add_library(platform_qt STATIC
   ${dir}/controls.h
+  ${dir}/accessible.cpp ${dir}/accessible.h
   ${dir}/application.cpp ${dir}/application.h ${dir}/firstpaint.cpp
   ${dir}/control.cpp ${dir}/control.h
   ${dir}/cspinedit.cpp ${dir}/cspinedit.h

@@ -116,6 +116,7 @@ class TRichEdit : public QTextEdit, public TControl {
     void AddLine(const std::string& line);
     std::vector<std::string> Lines() const;
     void Print(const std::string& documentName);
+    void SetAccessibleName(const std::string& name) { setAccessibleName(ToQ(name)); }
 
   private:
     int added_ = 0;  // lines added since the last Clear; an empty first line leaves the document empty

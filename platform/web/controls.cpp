@@ -19,6 +19,7 @@ void bc_attach_form(int id);
 void bc_set_content_height(int id, int height);
 void bc_set_scroll_x(int id, int visible);
 void bc_set_name(int id, const char* name);
+void bc_set_label(int id, const char* name);
 void bc_set_text(int id, const char* text);
 int bc_text_length(int id);
 void bc_text_take(char* out, int size);
@@ -351,6 +352,8 @@ void TButton::Handle(NodeEvent event) {
 // ---- TRichEdit
 
 TRichEdit::TRichEdit(TWinControl* parent) : TControl(parent, NodeKind::Report) {}
+
+void TRichEdit::SetAccessibleName(const std::string& name) { bc_set_label(id_, name.c_str()); }
 
 void TRichEdit::Clear() {
     lines_.clear();

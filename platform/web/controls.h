@@ -248,6 +248,7 @@ class TRichEdit : public TControl {
     // The browser's print of the page under the title `documentName`; the page's print style shows
     // only this text, at the report's size in points.
     void Print(const std::string& documentName);
+    void SetAccessibleName(const std::string& name);
 
   private:
     std::vector<std::string> lines_;

@@ -68,10 +68,9 @@ mergeInto(LibraryManager.library, {
         el.addEventListener('click', function() { BC.event(id, 1); });
       } else if (name === 'report') {
         el.tabIndex = 0;
-        // New lines are read out as they come; the name is the print job's, the report's own title.
+        // New lines are read out as they come.
         el.setAttribute('role', 'log');
         el.setAttribute('aria-live', 'polite');
-        el.setAttribute('aria-label', 'Расчет');
         for (var up = BC.nodes[parent]; up; up = BC.nodes[up.parent]) {
           up.el.classList.add('bc-print-path');
           up.content.classList.add('bc-print-path');
@@ -272,6 +271,8 @@ mergeInto(LibraryManager.library, {
 
   bc_set_name__deps: ['$BC'],
   bc_set_name: function(id, name) { BC.nodes[id].el.dataset.name = UTF8ToString(name); },
+  bc_set_label__deps: ['$BC'],
+  bc_set_label: function(id, name) { BC.nodes[id].el.setAttribute('aria-label', UTF8ToString(name)); },
 
   // The caption or text, wherever the kind shows it.
   bc_set_text__deps: ['$BC'],

@@ -178,8 +178,6 @@ class TWinControl : public TControl {
     void RealignAll();
     // Every child's window is made.
     virtual void ChildrenMade() {}
-    // A child's window was just made.
-    virtual void ChildCreated() {}
     RECT padding_{0, 0, 0, 0};
     bool aligning_ = false;  // set while Realign places the children
 
@@ -264,7 +262,6 @@ class TGroupBox : public TWinControl {
 
   protected:
     void Place() override;
-    void ChildCreated() override;
     void ChildrenMade() override;
     void Rescale() override;
 
@@ -418,11 +415,13 @@ class TRichEdit : public TControl {
     void Print(const std::string& documentName);
     void SetFont(const TFont& font) override;
     bool KeepsEnter() const override { return true; }
+    void SetAccessibleName(const std::string& name);
 
   protected:
     void Apply(CreateArgs& args) override;
 
   private:
+    std::wstring accessibleName_;
     // Lays the lines out on the printer page after page, word-wrapped at `width`; false when the
     // printer refuses a page.
     bool PrintLines(HDC dc, int width, int height) const;

@@ -5,6 +5,8 @@
 #include <commctrl.h>
 #include <richedit.h>
 #include <winspool.h>
+#include <initguid.h>
+#include <oleacc.h>
 // clang-format on
 
 #include <vector>
@@ -22,6 +24,24 @@ const wchar_t* RichEditClass() {
     return MSFTEDIT_CLASS;
 }
 
+// The system names a control by the label before it, and the report has none: its name is set on its
+// window through the accessibility property service. COM and the service are loaded here, on first use,
+// so the program imports neither; where they are missing the report stays nameless.
+void AnnotateName(HWND window, const std::wstring& name) {
+    auto* initialize = win32::LibraryFunction<decltype(CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
+    auto* create = win32::LibraryFunction<decltype(CoCreateInstance)>(L"ole32.dll", "CoCreateInstance");
+    if (!initialize || !create) return;
+    // Already initialised on this thread, in whatever model, is as good.
+    initialize(nullptr, COINIT_APARTMENTTHREADED);
+    IAccPropServices* services = nullptr;
+    if (FAILED(create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                      reinterpret_cast<void**>(&services))))
+        return;
+    services->SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME,
+                             name.c_str());
+    services->Release();
+}
+
 }  // namespace
 
 TRichEdit::TRichEdit(TWinControl* parent) : TControl(parent) {
@@ -30,7 +50,15 @@ TRichEdit::TRichEdit(TWinControl* parent) : TControl(parent) {
                  WS_EX_CLIENTEDGE, L"");
 }
 
-void TRichEdit::Apply(CreateArgs&) { SendMessageW(hwnd_, EM_SETEVENTMASK, 0, 0); }
+void TRichEdit::Apply(CreateArgs&) {
+    SendMessageW(hwnd_, EM_SETEVENTMASK, 0, 0);
+    if (!accessibleName_.empty()) AnnotateName(hwnd_, accessibleName_);
+}
+
+void TRichEdit::SetAccessibleName(const std::string& name) {
+    accessibleName_ = win32::Wide(name);
+    if (!Pending() && hwnd_) AnnotateName(hwnd_, accessibleName_);
+}
 
 // Without a font given by WM_SETFONT a rich edit paints no text under Wine, and copies none.
 void TRichEdit::SetFont(const TFont& font) { TControl::SetFont(font); }

@@ -85,7 +85,6 @@ void TControl::MakeWindow() {
     making_ = nullptr;
     if (!hwnd_) throw Exception("A window could not be created");
     Owners()[hwnd_] = this;
-    if (parent_) parent_->ChildCreated();
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     Apply(*args);
     if (!hint_.empty()) SetHint(hint_);
@@ -381,12 +380,6 @@ void TGroupBox::SetCaption(const std::string& caption) {
 void TGroupBox::SetFont(const TFont& font) {
     TControl::SetFont(font);
     if (frame_) SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
-}
-
-// A child made after the frame (the frame is made after the first children): the frame must stay
-// below them all.
-void TGroupBox::ChildCreated() {
-    if (frame_) SetWindowPos(frame_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 // Placed once its frame is made too.

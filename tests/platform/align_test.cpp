@@ -88,6 +88,20 @@ INSTANTIATE_TEST_SUITE_P(
              {{kNone, 7, 7}, {kClient, 1, 1}, {kClient, 2, 2}},
              {"-", "10,20 200x100", "10,20 200x100"},
              20},
+        // A negative size counts as 0: the next child starts where the negative one does, and the
+        // alClient child stays inside the container (0 + 100 wide, not -30 + 130).
+        Case{"left_of_negative_width",
+             {0, 0, 100, 60},
+             {{kLeft, -30, 5}, {kLeft, 20, 5}, {kClient, 5, 5}},
+             {"0,0 0x60", "0,0 20x60", "20,0 80x60"},
+             0},
+        // Likewise a stacked child of height -40: the stack does not climb, and what follows gets the
+        // full height below the 10-pixel child (60 - 10 = 50).
+        Case{"top_of_negative_height",
+             {0, 0, 100, 60},
+             {{kTop, 100, -40}, {kTop, 100, 10}, {kLeft, 30, 5}, {kClient, 5, 5}},
+             {"0,0 100x0", "0,0 100x10", "0,10 30x50", "30,10 70x50"},
+             10},
         // Padding wider than the container: no negative width.
         Case{"padding_wider_than_container", {5, 5, -3, 0}, {{kTop, 1, 10}}, {"5,5 0x10"}, 15},
         Case{"no_children", {5, 5, 100, 100}, {}, {}, 5}),

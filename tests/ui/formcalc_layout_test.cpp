@@ -1,6 +1,7 @@
 // The main window's layout: every control with its name, kind, place, size and start-up content; the
 // lists; window settings, fonts and colours; geometry at the designed size and after a resize; tab order.
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <functional>
 
 #include "platform/qt/label.h"
 #include "tests/ui/formfixture.h"
@@ -262,6 +264,61 @@ class FormCalcLayoutTest : public uitest::FormTest {
         QCOMPARE(form->Panel1->geometry(), QRect(5, 521, 379, 37));
         form->resize(828, 567);
         QTRY_COMPARE(form->RichEdit->size(), QSize(434, 557));
+    }
+
+    // What a screen reader hears, read through Qt's accessibility interfaces as the desktop's bridge
+    // reads them: each field named by the label or tick box just before it in the layout table (the page
+    // test reads the same table), the report by its title, and nothing that acts or takes text nameless,
+    // so the count fields' arrows are not in the tree at all (the field is the spin button).
+    void screenReaderNames() {
+        QHash<const QObject*, QString> names;
+        QStringList nameless;
+        const QSet<QAccessible::Role> acting{QAccessible::PushButton,   QAccessible::CheckBox,
+                                             QAccessible::EditableText, QAccessible::ComboBox,
+                                             QAccessible::SpinBox,      QAccessible::ButtonMenu};
+        const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+            for (int i = 0; i < node->childCount(); ++i) {
+                QAccessibleInterface* child = node->child(i);
+                QVERIFY(child);
+                const QString name = child->text(QAccessible::Name);
+                // A list's name here is its chosen item (Qt's way on X11); the reader takes its caption
+                // from the list's label relation.
+                const auto labels = child->relations(QAccessible::Label);
+                names.insert(child->object(), child->role() == QAccessible::ComboBox && !labels.isEmpty()
+                                                  ? labels.first().first->text(QAccessible::Name)
+                                                  : name);
+                if (name.isEmpty() && acting.contains(child->role()))
+                    nameless << QString::fromLatin1(child->object()->metaObject()->className()) + u' ' +
+                                    child->object()->parent()->objectName();
+                walk(child);
+            }
+        };
+        walk(QAccessible::queryAccessibleInterface(form));
+        QCOMPARE(nameless, QStringList{});
+        QCOMPARE(names.value(form->RichEdit), QStringLiteral("Расчет"));
+
+        const QList<Control> table = LayoutTable();
+        QVERIFY(!table.isEmpty());
+        int fields = 0;
+        for (qsizetype i = 1; i < table.size(); ++i) {
+            const Control &c = table[i], &before = table[i - 1];
+            if (c.kind != QLatin1String("TEdit") && c.kind != QLatin1String("TComboBox") &&
+                c.kind != QLatin1String("TCSpinEdit"))
+                continue;
+            const QByteArray tag = c.name.toUtf8();
+            QVERIFY2(before.inside == c.inside && (before.kind == QLatin1String("TLabel") ||
+                                                   before.kind == QLatin1String("TCheckBox")),
+                     tag.constData());
+            QWidget* field = form->findChild<QWidget*>(c.name);
+            QVERIFY2(field, tag.constData());
+            // A count field is heard through its editor, which takes the focus.
+            auto* count = qobject_cast<platform::TCSpinEdit*>(field);
+            const QObject* heard = count ? count->lineEdit() : field;
+            QVERIFY2(names.contains(heard), tag.constData());
+            QCOMPARE(names.value(heard), before.text);
+            ++fields;
+        }
+        QCOMPARE(fields, 18 + 3 + 6);
     }
 
     // Height before width in the window and door bands; a disabled control is passed over.
