@@ -1,6 +1,7 @@
 // The count field: a line edit that accepts any text, with two arrow buttons inside its right edge.
 #include "platform/qt/cspinedit.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -8,10 +9,6 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QToolButton>
-#include <cstdint>
-#include <string_view>
-
-#include "platform/countfield.h"
 
 namespace platform {
 
@@ -35,9 +32,11 @@ class CountLineEdit : public QLineEdit {
             e->accept();
             return;
         }
-        if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
-            if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
-                owner_->stepBy(e->key() == Qt::Key_Up ? 1 : -1);
+        if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
+            const Qt::KeyboardModifiers held = e->modifiers();
+            if (owner_->ArrowKey(e->key() == Qt::Key_Up,
+                                 {held.testFlag(Qt::ControlModifier), held.testFlag(Qt::ShiftModifier),
+                                  held.testFlag(Qt::AltModifier), held.testFlag(Qt::MetaModifier)})) {
                 e->accept();
                 return;
             }
@@ -47,14 +46,21 @@ class CountLineEdit : public QLineEdit {
 
     void focusOutEvent(QFocusEvent* e) override {
         QLineEdit::focusOutEvent(e);
-        // A context menu or another application taking the focus is not leaving the field.
-        if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason)
-            owner_->leave();
+        owner_->FocusLost(WhereFocusWent(e->reason()));
     }
 
   private:
     static bool isEnterKey(const QKeyEvent* e) {
         return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    }
+
+    // A popup (the context menu) and a newly active window of the program's (the error box) are its
+    // own windows; any other change of the active window is another program's.
+    FocusGoneTo WhereFocusWent(Qt::FocusReason reason) const {
+        if (reason == Qt::PopupFocusReason) return FocusGoneTo::kOwnWindow;
+        if (reason != Qt::ActiveWindowFocusReason) return FocusGoneTo::kForm;
+        const QWidget* active = QApplication::activeWindow();
+        return active && active != window() ? FocusGoneTo::kOwnWindow : FocusGoneTo::kElsewhere;
     }
 
     TCSpinEdit* owner_;
@@ -108,8 +114,8 @@ TCSpinEdit::TCSpinEdit(QWidget* parent)
             if (!edit_->hasFocus()) edit_->setFocus(Qt::MouseFocusReason);
         });
     }
-    connect(up_, &QToolButton::clicked, this, [this] { stepBy(1); });
-    connect(down_, &QToolButton::clicked, this, [this] { stepBy(-1); });
+    connect(up_, &QToolButton::clicked, this, [this] { StepBy(1); });
+    connect(down_, &QToolButton::clicked, this, [this] { StepBy(-1); });
     resize(sizeHint());
 }
 
@@ -119,21 +125,6 @@ QString TCSpinEdit::text() const { return edit_->text(); }
 void TCSpinEdit::setText(const QString& text) {
     edit_->setText(text);
     edit_->setCursorPosition(0);
-}
-
-int TCSpinEdit::Value() {
-    const QByteArray utf8 = edit_->text().toUtf8();
-    if (const auto count = ParseCount(std::string_view(utf8.constData(), utf8.size()))) return *count;
-    setText(QStringLiteral("0"));
-    return 0;
-}
-
-void TCSpinEdit::stepBy(int steps) {
-    setText(QString::number(SteppedCount(Value(), steps, increment_, minValue_, maxValue_)));
-}
-
-void TCSpinEdit::leave() {
-    if (const auto corrected = CountOnLeaving(Value(), minValue_, maxValue_)) setText(QString::number(*corrected));
 }
 
 QSize TCSpinEdit::sizeHint() const { return {102, 22}; }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "platform/countfield.h"
 #include "platform/qt/control.h"
 
 class QLineEdit;
@@ -11,34 +12,18 @@ class QToolButton;
 
 namespace platform {
 
-class TCSpinEdit : public QWidget, public TControl {
+// Value, StepBy and the range are the count field's own (platform/countfield.h).
+class TCSpinEdit : public QWidget, public TControl, public CountField {
     Q_OBJECT
 
   public:
     explicit TCSpinEdit(QWidget* parent = nullptr);
     explicit TCSpinEdit(TWinControl* parent);
 
-    int MinValue() const { return minValue_; }
-    int MaxValue() const { return maxValue_; }
-    int Increment() const { return increment_; }
-    void setMinValue(int value) { minValue_ = value; }
-    void setMaxValue(int value) { maxValue_ = value; }
-    void setIncrement(int value) { increment_ = value; }
-    void SetMinValue(int value) { minValue_ = value; }
-    void SetMaxValue(int value) { maxValue_ = value; }
-    void SetIncrement(int value) { increment_ = value; }
-
     QString text() const;
     void setText(const QString& text);
     std::string Text() const { return FromQ(text()); }
     void SetText(const std::string& text) { setText(ToQ(text)); }
-
-    // The count as typed, never clamped. An unreadable text becomes "0" first (Change fires, nested
-    // inside whatever called this) and 0 is returned.
-    int Value();
-
-    // One step of the arrows: from the current count by n * Increment, clamped to MinValue..MaxValue.
-    void stepBy(int steps);
 
     QLineEdit* lineEdit() const { return edit_; }
     QToolButton* upButton() const { return up_; }
@@ -57,18 +42,16 @@ class TCSpinEdit : public QWidget, public TControl {
   protected:
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
+    std::string CountText() const override { return Text(); }
+    void SetCountText(const std::string& text) override { SetText(text); }
 
   private:
     friend class CountLineEdit;
-    void leave();
     void syncAccessibleName();
 
     QLineEdit* edit_;
     QToolButton* up_;
     QToolButton* down_;
-    int minValue_ = 0;
-    int maxValue_ = 9999;
-    int increment_ = 1;
 };
 
 }  // namespace platform

@@ -45,10 +45,9 @@ void TForm::keyPressEvent(QKeyEvent* event) {
         if (button->isDefault()) defaultButton = button;
     const EnterKey key{(event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier, keepsEnter,
                        focusedButton != nullptr, defaultButton && defaultButton->isEnabled()};
-    QPushButton* pressed = PressedByEnter(key, focusedButton, defaultButton);
-    if (!pressed) return QWidget::keyPressEvent(event);
+    if (!FormTakesEnter(key)) return QWidget::keyPressEvent(event);
     event->accept();
-    pressed->click();
+    if (QPushButton* pressed = PressedByEnter(key, focusedButton, defaultButton)) pressed->click();
 }
 
 }  // namespace platform

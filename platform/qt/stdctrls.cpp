@@ -2,6 +2,7 @@
 #include "platform/qt/stdctrls.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -98,8 +99,15 @@ TBevel::TBevel(TWinControl* parent) : QFrame(ParentWidget(parent)), TControl(thi
 }
 
 TButton::TButton(TWinControl* parent) : QPushButton(ParentWidget(parent)), TControl(this, parent) {
-    setAutoDefault(true);
+    setAutoDefault(true);  // a focused button is drawn as the one Enter presses
     QObject::connect(this, &QPushButton::clicked, this, [this] { Fire(OnClick, this); });
+}
+
+// A push button would click itself on any Enter, Ctrl or Shift held or not; Enter goes to the form,
+// whose rule decides what it presses.
+void TButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return event->ignore();
+    QPushButton::keyPressEvent(event);
 }
 
 TRichEdit::TRichEdit(TWinControl* parent) : QTextEdit(ParentWidget(parent)), TControl(this, parent) {

@@ -106,6 +106,9 @@ class TButton : public QPushButton, public TControl {
     void Click() { click(); }
 
     TNotifyEvent OnClick;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class TRichEdit : public QTextEdit, public TControl {

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/align.h"
-#include "platform/countfield.h"
 #include "platform/enterkey.h"
 
 extern "C" {
@@ -227,9 +226,8 @@ bool TForm::PressEnter(TControl* focused, bool modified) {
     TButton* byDefault = DefaultButtonIn(*this);
     const EnterKey key{modified, focused && focused->KeepsEnter(), button != nullptr,
                        byDefault && byDefault->Enabled()};
-    TButton* pressed = PressedByEnter(key, button, byDefault);
-    if (pressed) pressed->Click();
-    return pressed != nullptr;
+    if (TButton* pressed = PressedByEnter(key, button, byDefault)) pressed->Click();
+    return FormTakesEnter(key);
 }
 
 // ---- TScrollBox
@@ -380,44 +378,31 @@ void TCSpinEdit::SetText(const std::string& text) {
     if (changed) Fire(OnChange, this);
 }
 
-int TCSpinEdit::Value() {
-    if (const auto count = ParseCount(ReadText())) return *count;
-    SetText("0");
-    return 0;
-}
-
-void TCSpinEdit::StepBy(int steps) {
-    SetText(std::to_string(SteppedCount(Value(), steps, increment_, minValue_, maxValue_)));
-}
-
-void TCSpinEdit::Leave() {
-    if (const auto corrected = CountOnLeaving(Value(), minValue_, maxValue_))
-        SetText(std::to_string(*corrected));
-}
-
 void TCSpinEdit::Handle(NodeEvent event) {
-    switch (event) {
-        case NodeEvent::Input:
-            Fire(OnChange, this);
-            break;
-        case NodeEvent::Leave:
-            try {
-                Leave();
-            } catch (...) {
-                HandleCurrentError();
-            }
-            break;
-        case NodeEvent::StepUp:
-        case NodeEvent::StepDown:
-            if (!enabled_) break;
-            try {
-                StepBy(event == NodeEvent::StepUp ? 1 : -1);
-            } catch (...) {
-                HandleCurrentError();
-            }
-            break;
-        default:
-            break;
+    // Nothing may unwind into the page's script: the steps' own errors go to the error box.
+    try {
+        switch (event) {
+            case NodeEvent::Input:
+                Fire(OnChange, this);
+                break;
+            case NodeEvent::LeaveToForm:
+                FocusLost(FocusGoneTo::kForm);
+                break;
+            case NodeEvent::LeaveToOwnWindow:
+                FocusLost(FocusGoneTo::kOwnWindow);
+                break;
+            case NodeEvent::LeaveElsewhere:
+                FocusLost(FocusGoneTo::kElsewhere);
+                break;
+            case NodeEvent::StepUp:
+            case NodeEvent::StepDown:
+                if (enabled_) StepBy(event == NodeEvent::StepUp ? 1 : -1);
+                break;
+            default:
+                break;
+        }
+    } catch (...) {
+        HandleCurrentError();
     }
 }
 
@@ -427,6 +412,19 @@ void TCSpinEdit::Handle(NodeEvent event) {
 extern "C" EMSCRIPTEN_KEEPALIVE void bc_event(int id, int code) {
     if (platform::TControl* control = platform::TControl::FromId(id))
         control->Handle(static_cast<platform::NodeEvent>(code));
+}
+
+// Up (`up` 1) or Down pressed in the count field `id` with the modifiers `held` (bits: 1 Ctrl, 2 Shift,
+// 4 Alt, 8 Meta): 1 when the field took the key.
+extern "C" EMSCRIPTEN_KEEPALIVE int bc_count_key(int id, int up, int held) {
+    auto* field = dynamic_cast<platform::TCSpinEdit*>(platform::TControl::FromId(id));
+    if (!field) return 0;
+    try {
+        return field->ArrowKey(up != 0, {(held & 1) != 0, (held & 2) != 0, (held & 4) != 0, (held & 8) != 0});
+    } catch (...) {
+        platform::HandleCurrentError();
+        return 1;
+    }
 }
 
 // Enter in the form `form` with the control `focused` (-1: none of the page's) focused: 1 when the key

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/countfield.h"
 #include "platform/createform.h"
 #include "platform/exception.h"
 
@@ -17,8 +18,18 @@ namespace platform {
 // In the order of dom.js's BC.kinds.
 enum class NodeKind { Form, ScrollBox, Group, Panel, Label, Edit, Combo, Check, Bevel, Button, Report, Spin };
 
-// What the page reports for a control (dom.js calls _bc_event with these).
-enum class NodeEvent { Click = 1, Change = 2, Input = 3, Leave = 4, StepUp = 5, StepDown = 6 };
+// What the page reports for a control (dom.js calls _bc_event with these); a count field that lost the
+// focus says where it went.
+enum class NodeEvent {
+    Click = 1,
+    Change = 2,
+    Input = 3,
+    LeaveToForm = 4,
+    StepUp = 5,
+    StepDown = 6,
+    LeaveToOwnWindow = 7,
+    LeaveElsewhere = 8,
+};
 
 class TControl : public TObject {
   public:
@@ -254,35 +265,22 @@ class TRichEdit : public TControl {
     std::vector<std::string> lines_;
 };
 
-// The count field: a text field that takes any text, with two arrows inside its right edge.
-class TCSpinEdit : public TControl {
+// The count field: a text field that takes any text, with two arrows inside its right edge. Value,
+// StepBy, the Up/Down keys and the range are the count field's own (platform/countfield.h).
+class TCSpinEdit : public TControl, public CountField {
   public:
     explicit TCSpinEdit(TWinControl* parent);
     bool KeepsEnter() const override { return true; }
     std::string Text() const { return ReadText(); }
     void SetText(const std::string& text);
-    void SetMinValue(int value) {
-        minValue_ = value;
-        ShowRange();
-    }
-    void SetMaxValue(int value) {
-        maxValue_ = value;
-        ShowRange();
-    }
-    void SetIncrement(int value) { increment_ = value; }
-
-    // The count as typed, never clamped; an unreadable text becomes "0" first (OnChange fires, nested).
-    int Value();
-    // One step of the arrows: from the current count by n * Increment, clamped to MinValue..MaxValue.
-    void StepBy(int steps);
 
     TNotifyEvent OnChange;
     void Handle(NodeEvent event) override;
 
-  private:
-    void Leave();
-    void ShowRange();  // the range a screen reader announces
-    int minValue_ = 0, maxValue_ = 9999, increment_ = 1;
+  protected:
+    std::string CountText() const override { return ReadText(); }
+    void SetCountText(const std::string& text) override { SetText(text); }
+    void RangeChanged() override;  // the range a screen reader announces
 };
 
 // The application object: the main form, hint timing, the error box. The page's event loop is the

@@ -96,17 +96,12 @@ mergeInto(LibraryManager.library, {
           el.appendChild(arrow);
         });
         node.input.addEventListener('input', function() { BC.showValue(node); BC.event(id, 3); });
-        // Focus going to another tab or window is not leaving the field: a half-typed count stays until
-        // the user leaves it within the page, as on the desktop.
-        node.input.addEventListener('blur', function() {
-          if (document.hasFocus() && !document.hidden) BC.event(id, 4);
-        });
+        // C++ decides whether this is leaving the field; it is told where the focus went.
+        node.input.addEventListener('blur', function(e) { BC.event(id, BC.focusGoneTo(e.relatedTarget)); });
         node.input.addEventListener('keydown', function(e) {
-          if (e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
-          if (e.key === 'ArrowUp' || e.key === 'ArrowDown') {
-            e.preventDefault();
-            BC.event(id, e.key === 'ArrowUp' ? 5 : 6);
-          }
+          if (e.key !== 'ArrowUp' && e.key !== 'ArrowDown') return;
+          var held = (e.ctrlKey ? 1 : 0) | (e.shiftKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.metaKey ? 8 : 0);
+          if (Module['_bc_count_key'](id, e.key === 'ArrowUp' ? 1 : 0, held)) e.preventDefault();
         });
       }
       node.parent = parent;
@@ -114,6 +109,14 @@ mergeInto(LibraryManager.library, {
       if (parent >= 0) BC.nodes[parent].content.appendChild(node.el);
       node.el.dataset.bcId = id;
       return id;
+    },
+    // Where the focus went from a field, as the event codes of platform/web/controls.h's NodeEvent:
+    // another tab or window (the page no longer has the focus), the page's own dialog, or the form;
+    // a click on the page's empty space counts as the form.
+    focusGoneTo: function(next) {
+      if (!document.hasFocus() || document.hidden) return 8;
+      if (next && next.closest && next.closest('dialog')) return 7;
+      return 4;
     },
     // A count field's value as a spin button tells it: the number, or only the text when it is none.
     showValue: function(node) {

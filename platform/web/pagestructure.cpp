@@ -87,6 +87,6 @@ void TControl::ShowClipping() {
             if (child->align_ == TAlign::alNone) bc_set_clipped(child->id_, child->top_ >= height_);
 }
 
-void TCSpinEdit::ShowRange() { bc_set_range(id_, minValue_, maxValue_); }
+void TCSpinEdit::RangeChanged() { bc_set_range(id_, MinValue(), MaxValue()); }
 
 }  // namespace platform

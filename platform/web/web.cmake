@@ -33,5 +33,5 @@ function(blockcalc_add_backend_resources target)
                       -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0
                       -sMALLOC=emmalloc  # a third of dlmalloc's code; the page makes few, small blocks
                       -sMINIFY_HTML=0  # Debian's emscripten 3.1.6 fails calling its HTML minifier
-                      "-sEXPORTED_FUNCTIONS=_main,_bc_event,_bc_enter,_bc_address_changed")
+                      "-sEXPORTED_FUNCTIONS=_main,_bc_event,_bc_enter,_bc_count_key,_bc_address_changed")
 endfunction()

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/countfield.h"
 #include "platform/win32/winutil.h"
 
 namespace platform {
@@ -412,21 +411,6 @@ void TCSpinEdit::SetText(const std::string& text) {
     if (!Pending()) SendMessageW(hwnd_, EM_SETSEL, 0, 0);
 }
 
-int TCSpinEdit::Value() {
-    if (const auto count = ParseCount(Text())) return *count;
-    SetText("0");
-    return 0;
-}
-
-void TCSpinEdit::StepBy(int steps) {
-    SetText(std::to_string(SteppedCount(Value(), steps, increment_, minValue_, maxValue_)));
-}
-
-void TCSpinEdit::Leave() {
-    if (const auto corrected = CountOnLeaving(Value(), minValue_, maxValue_))
-        SetText(std::to_string(*corrected));
-}
-
 void TCSpinEdit::Command(WORD code) {
     if (code == EN_CHANGE) Fire(OnChange, this);
 }
@@ -445,8 +429,13 @@ LRESULT CALLBACK TCSpinEdit::EditProc(HWND window, UINT message, WPARAM wParam, 
     switch (message) {
         case WM_KEYDOWN:
             if (wParam == VK_UP || wParam == VK_DOWN) {
-                guarded([&] { self->StepBy(wParam == VK_UP ? 1 : -1); });
-                return 0;
+                // With Alt held the keys come as WM_SYSKEYDOWN, which is the system's.
+                const KeyModifiers held{GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_SHIFT) < 0,
+                                        GetKeyState(VK_MENU) < 0,
+                                        GetKeyState(VK_LWIN) < 0 || GetKeyState(VK_RWIN) < 0};
+                bool taken = false;
+                guarded([&] { taken = self->ArrowKey(wParam == VK_UP, held); });
+                if (taken) return 0;
             }
             if (wParam == VK_RETURN) return 0;  // Enter stays here
             break;
@@ -455,11 +444,15 @@ LRESULT CALLBACK TCSpinEdit::EditProc(HWND window, UINT message, WPARAM wParam, 
             break;
         case WM_KILLFOCUS: {
             const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-            // Another application or a message box taking the focus is not leaving the field.
+            // The window taking the focus tells where it went: none when another program's did.
             const auto next = reinterpret_cast<HWND>(wParam);
             HWND root = GetAncestor(window, GA_ROOT);
-            if (next && next != window && (next == root || IsChild(root, next)))
-                guarded([&] { self->Leave(); });
+            DWORD owner = 0;
+            if (next) GetWindowThreadProcessId(next, &owner);
+            const FocusGoneTo to = next && (next == root || IsChild(root, next)) ? FocusGoneTo::kForm
+                                   : next && owner == GetCurrentProcessId()   ? FocusGoneTo::kOwnWindow
+                                                                               : FocusGoneTo::kElsewhere;
+            guarded([&] { self->FocusLost(to); });
             return result;
         }
         case WM_SIZE:

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/countfield.h"
 #include "platform/createform.h"
 #include "platform/exception.h"
 #include "platform/wheel.h"
@@ -428,20 +429,13 @@ class TRichEdit : public TControl {
     int lines_ = 0;
 };
 
-// The count field: an edit that takes any text, with an up-down control inside its right edge.
-class TCSpinEdit : public TControl {
+// The count field: an edit that takes any text, with an up-down control inside its right edge. Value,
+// StepBy and the range are the count field's own (platform/countfield.h).
+class TCSpinEdit : public TControl, public CountField {
   public:
     explicit TCSpinEdit(TWinControl* parent);
     std::string Text() const { return ReadText(); }
     void SetText(const std::string& text);
-    void SetMinValue(int value) { minValue_ = value; }
-    void SetMaxValue(int value) { maxValue_ = value; }
-    void SetIncrement(int value) { increment_ = value; }
-
-    // The count as typed, never clamped; an unreadable text becomes "0" first (OnChange fires, nested).
-    int Value();
-    // One step of the arrows: from the current count by n * Increment, clamped to MinValue..MaxValue.
-    void StepBy(int steps);
 
     TNotifyEvent OnChange;
 
@@ -454,11 +448,12 @@ class TCSpinEdit : public TControl {
     void Apply(CreateArgs& args) override;
     void Rescale() override;
 
+    std::string CountText() const override { return Text(); }
+    void SetCountText(const std::string& text) override { SetText(text); }
+
   private:
     static LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
-    void Leave();
     HWND updown_ = nullptr;
-    int minValue_ = 0, maxValue_ = 9999, increment_ = 1;
 };
 
 // The application object: start-up steps, the main form, the message loop, hint timing, error box.

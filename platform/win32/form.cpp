@@ -165,9 +165,8 @@ bool TForm::PreTranslate(const MSG& message) {
     auto* button = dynamic_cast<TButton*>(focused);
     const EnterKey key{control || alt || GetKeyState(VK_SHIFT) < 0, focused && focused->KeepsEnter(),
                        button != nullptr, defaultButton_ && defaultButton_->Enabled()};
-    TButton* pressed = PressedByEnter(key, button, defaultButton_);
-    if (pressed) pressed->Click();
-    return pressed != nullptr;
+    if (TButton* pressed = PressedByEnter(key, button, defaultButton_)) pressed->Click();
+    return FormTakesEnter(key);
 }
 
 LRESULT TForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -45,7 +45,8 @@ struct Host {
         return QTest::qWaitForWindowActive(&window);
     }
 
-    // Steps: "type:X" types X key by key, "paste:X" inserts X at once, "key:Up|Down|Home|End|Backspace",
+    // Steps: "type:X" types X key by key, "paste:X" inserts X at once, "key:Up|Down|Home|End|Backspace"
+    // (after "Ctrl+", "Shift+" or "Alt+" with those held),
     // "click:up|down" clicks an arrow button, "selectall", "leave" tabs to the next field, "away"
     // activates another window and comes back.
     void run(const QStringList& steps) {
@@ -62,8 +63,17 @@ struct Host {
                                                           {"Home", Qt::Key_Home},
                                                           {"End", Qt::Key_End},
                                                           {"Backspace", Qt::Key_Backspace}};
-                QVERIFY2(keys.contains(arg), qPrintable(step));
-                QTest::keyClick(edit, keys.value(arg));
+                static const QHash<QString, Qt::KeyboardModifier> held{
+                    {"Ctrl", Qt::ControlModifier}, {"Shift", Qt::ShiftModifier}, {"Alt", Qt::AltModifier}};
+                QStringList parts = arg.split('+');
+                const QString key = parts.takeLast();
+                Qt::KeyboardModifiers modifiers;
+                for (const QString& part : parts) {
+                    QVERIFY2(held.contains(part), qPrintable(step));
+                    modifiers |= held.value(part);
+                }
+                QVERIFY2(keys.contains(key), qPrintable(step));
+                QTest::keyClick(edit, keys.value(key), modifiers);
             } else if (step.startsWith("click:")) {
                 QTest::mouseClick(arg == "up" ? spin->upButton() : spin->downButton(), Qt::LeftButton);
             } else if (step == "selectall") {
@@ -161,6 +171,12 @@ class CSpinEditTest : public QObject {
         // Arrows and keys step from the count read and clamp; a step that changes nothing fires nothing.
         QTest::newRow("Up") << "5" << QStringList{"key:Up", "key:Up"} << QStringList{"[6]=6", "[7]=7"} << "7";
         QTest::newRow("Down") << "5" << QStringList{"key:Down"} << QStringList{"[4]=4"} << "4";
+        // Ctrl and Shift step as the bare keys do; Alt leaves the keys to the window.
+        QTest::newRow("Ctrl+Up") << "5" << QStringList{"key:Ctrl+Up"} << QStringList{"[6]=6"} << "6";
+        QTest::newRow("Shift+Down") << "5" << QStringList{"key:Shift+Down"} << QStringList{"[4]=4"} << "4";
+        QTest::newRow("Ctrl+Shift+Up from 12345")
+            << "12345" << QStringList{"key:Ctrl+Shift+Up"} << QStringList{"[9999]=9999"} << "9999";
+        QTest::newRow("Alt+Up") << "5" << QStringList{"key:Alt+Up"} << QStringList{} << "5";
         QTest::newRow("Up at 9999") << "9999" << QStringList{"key:Up"} << QStringList{} << "9999";
         QTest::newRow("Down at 0") << "0" << QStringList{"key:Down"} << QStringList{} << "0";
         QTest::newRow("Down from 12345")
@@ -203,9 +219,9 @@ class CSpinEditTest : public QObject {
 
     void settings() {
         Host host;
-        host.spin->setMinValue(10);
-        host.spin->setMaxValue(20);
-        host.spin->setIncrement(4);
+        host.spin->SetMinValue(10);
+        host.spin->SetMaxValue(20);
+        host.spin->SetIncrement(4);
         QVERIFY(host.show());
         host.spin->setFocus();
 

@@ -33,7 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"focused_button_pressed", {false, false, true, true}, EnterAction::kPressFocused},
         Case{"focused_button_without_default", {false, false, true, false}, EnterAction::kPressFocused},
         Case{"shift_enter_in_edit", {true, false, false, true}, EnterAction::kPassOn},
-        Case{"ctrl_enter_on_button", {true, false, true, true}, EnterAction::kPassOn}),
+        Case{"modified_enter_on_button_dropped", {true, false, true, true}, EnterAction::kDrop},
+        Case{"modified_enter_on_button_without_default", {true, false, true, false}, EnterAction::kDrop},
+        Case{"modified_enter_in_count_field", {true, true, false, true}, EnterAction::kPassOn}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // The button the rule names, of the two the backend offers.
@@ -44,6 +46,7 @@ TEST(PressedByEnter, NamesTheButtonTheRulePresses) {
               &byDefault);
     EXPECT_EQ(platform::PressedByEnter({false, true, false, true}, static_cast<int*>(nullptr), &byDefault),
               nullptr);
+    EXPECT_EQ(platform::PressedByEnter({true, false, true, true}, &focused, &byDefault), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The window's two outward actions as the user reaches them: "Печать" with no printer, and clicks on
-// the link label.
+// The window's two outward actions as the user reaches them: "Печать" with no printer, the two
+// buttons under Enter with and without a modifier, and clicks on the link label.
 #include <QDesktopServices>
 #include <QPushButton>
 #include <QUrl>
@@ -42,6 +42,48 @@ class FormCalcOutwardTest : public uitest::FormTest {
         QVERIFY(seen[0].okButton);
         QCOMPARE(form->RichEdit->toPlainText(), report);
         QVERIFY(form->isVisible());
+    }
+
+    void modifiedEnterOnFocusedButton_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("held");
+        for (const char* button : {"ButtonCalc", "ButtonPrint"}) {
+            QTest::addRow("%s Ctrl+Enter", button) << button << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier);
+            QTest::addRow("%s Shift+Enter", button) << button << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+            QTest::addRow("%s Alt+Enter", button) << button << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier);
+            QTest::addRow("%s Ctrl+keypad Enter", button)
+                << button << int(Qt::Key_Enter) << (Qt::ControlModifier | Qt::KeypadModifier);
+        }
+    }
+
+    // Only a plain Enter presses the focused button: with a modifier "Расчитать" writes no report for
+    // the new length and "Печать" starts no print job (here its "no printer" box).
+    void modifiedEnterOnFocusedButton() {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, held);
+        form->ButtonCalc->click();
+        const QString report = form->RichEdit->toPlainText();
+        uitest::Type(form->Edit_b, QStringLiteral("12"));
+        auto* pushButton = form->findChild<QPushButton*>(button);
+        QVERIFY(pushButton);
+        pushButton->setFocus(Qt::TabFocusReason);
+
+        QTest::keyClick(pushButton, Qt::Key(key), held);
+        QCOMPARE(form->RichEdit->toPlainText(), report);
+        QVERIFY(boxes.Take().isEmpty());
+
+        // The same focus with a plain Enter: the button is pressed.
+        QTest::keyClick(pushButton, Qt::Key(key), held & Qt::KeypadModifier);
+        if (pushButton == form->ButtonCalc) {
+            QVERIFY(form->RichEdit->toPlainText() != report);
+            QVERIFY(boxes.Take().isEmpty());
+        } else {
+            const QList<uitest::SeenBox> seen = boxes.Take();
+            QCOMPARE(seen.size(), 1);
+            QCOMPARE(seen[0].text, QStringLiteral("There is no default printer currently selected."));
+        }
     }
 
     void linkLabelClicks_data() {

@@ -260,12 +260,13 @@ class Page:
                 self.type(name, values[key])
 
 
-class WebPageTest(unittest.TestCase):
+class OnePageTest(unittest.TestCase):
+    """A browser for the class, the page opened afresh for each test."""
+
     @classmethod
     def setUpClass(cls):
         cls.driver = make_driver()
         cls.page = Page(cls.driver)
-        cls.version = tool_version()
 
     @classmethod
     def tearDownClass(cls):
@@ -273,6 +274,13 @@ class WebPageTest(unittest.TestCase):
 
     def setUp(self):
         self.page.open()
+
+
+class WebPageTest(OnePageTest):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.version = tool_version()
 
     def calculate_like_tool(self, pairs, case=""):
         """Fills the window, presses Enter, and compares with the tool on the same input."""
@@ -550,20 +558,8 @@ FULL_CHAIN = ["Edit_b", "Edit_a", "Edit_h", "CheckBox_S", "ComboBox_Brick", "Edi
 FOCUSED = "const e = document.activeElement; return (e.closest('[data-name]') || e).dataset.name;"
 
 
-class AccessibilityTest(unittest.TestCase):
+class AccessibilityTest(OnePageTest):
     """What a screen reader and a keyboard get: names, roles, descriptions, order, landmarks, the error box."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.driver = make_driver()
-        cls.page = Page(cls.driver)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-
-    def setUp(self):
-        self.page.open()
 
     def test_every_control_named_by_its_label_with_its_role_and_unit(self):
         # In the layout table a field's label is the row just before it in its group (a tick names the
@@ -917,6 +913,54 @@ class PhoneTest(unittest.TestCase):
                 driver.save_screenshot(str(OUTDIR / f"screenshot-web-{width}.png"))
                 p.el("RichEdit").location_once_scrolled_into_view
                 driver.save_screenshot(str(OUTDIR / f"screenshot-web-{width}-report.png"))
+
+
+class KeysAndLeavingTest(OnePageTest):
+    """Modified keys and the focus leaving a count field, ruled as on the desktop: Enter with a modifier
+    presses no button, Up/Down with Ctrl or Shift step a count, and the page's own dialog opening is not
+    leaving the field."""
+
+    def test_modified_enter_on_a_focused_button_presses_nothing(self):
+        p = self.page
+        p.js("window.printed = 0; window.print = function() { window.printed++; };")
+        p.enter()
+        for button in ("ButtonCalc", "ButtonPrint"):
+            for name, held in (("Ctrl", Keys.CONTROL), ("Shift", Keys.SHIFT), ("Alt", Keys.ALT)):
+                with self.subTest(button=button, held=name):
+                    p.type("Edit_b", "12" if p.text("Edit_b") != "12" else "13")
+                    report, printed = p.report(), p.js("return window.printed;")
+                    p.js("arguments[0].focus();", p.el(button))
+                    self.driver.switch_to.active_element.send_keys(held + Keys.ENTER)
+                    self.assertEqual((p.report(), p.js("return window.printed;")), (report, printed))
+                    # The fixture can tell: a plain Enter on the same focus presses the button.
+                    self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+                    if button == "ButtonCalc":
+                        self.assertNotEqual(p.report(), report)
+                    else:
+                        self.assertEqual(p.js("return window.printed;"), printed + 1)
+
+    def test_up_down_step_with_ctrl_or_shift_but_not_alt(self):
+        p, name = self.page, "CSpinEdit_FrontCount"
+        steps = [("5", "Ctrl+Up", Keys.CONTROL + Keys.ARROW_UP, "6"), ("5", "Shift+Down", Keys.SHIFT + Keys.ARROW_DOWN, "4"),
+                 ("12000", "Ctrl+Shift+Down", Keys.CONTROL + Keys.SHIFT + Keys.ARROW_DOWN, "9999"),
+                 ("5", "Alt+Up", Keys.ALT + Keys.ARROW_UP, "5")]
+        for start, keys, typed, want in steps:
+            with self.subTest(start=start, keys=keys):
+                p.paste(name, start)
+                p.field(name).send_keys(typed)
+                self.assertEqual(p.text(name), want)
+
+    def test_the_pages_dialog_opening_is_not_leaving_the_count_field(self):
+        p, name = self.page, "CSpinEdit_FrontCount"
+        p.type(name, "12345")
+        # The error box as the program opens it: the dialog shown modal, its button focused.
+        p.js("""const box = document.getElementById('error'); box.showModal(); box.querySelector('button').focus();""")
+        self.assertNotEqual(p.js(FOCUSED), name)
+        self.assertEqual(p.text(name), "12345")
+        p.js("document.getElementById('error').close(); arguments[0].focus();", p.field(name))
+        self.assertEqual(p.text(name), "12345")
+        p.field(name).send_keys(Keys.TAB)
+        self.assertEqual(p.text(name), "9999")
 
 
 class LighthouseTest(unittest.TestCase):

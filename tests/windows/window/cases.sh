@@ -402,6 +402,9 @@ count_rules)
     expect_eq "$(text_of CSpinEdit_FrontCount)" 9999 "a step beyond the top"
     key Down
     expect_eq "$(text_of CSpinEdit_FrontCount)" 9998 "a step down"
+    # Ctrl and Shift step as the bare keys do.
+    key ctrl+Down shift+Down ctrl+shift+Up
+    expect_eq "$(text_of CSpinEdit_FrontCount)" 9997 "steps with Ctrl and Shift"
     stop_app
     ;;
 
@@ -494,6 +497,29 @@ print)
 
 no_printer)
     start_app
+    # Only a plain Enter presses the focused button: with Ctrl, Shift or Alt held "Расчитать" writes no
+    # report and "Печать" starts no print job (no box about the printer).
+    click CSpinEdit_DoorCount
+    key Tab
+    within 5 focus_on ButtonCalc || fail "Tab from the door count: focus on $(probe focus)"
+    for held in ctrl shift alt; do
+        key "$held+Return"
+        expect_eq "$(text_of RichEdit)" "" "$held+Enter on the focused Расчитать"
+    done
+    key Tab
+    within 5 focus_on ButtonPrint || fail "Tab from Расчитать: focus on $(probe focus)"
+    for held in ctrl shift alt; do
+        key "$held+Return"
+        ! probe box 2000 >/dev/null || fail "$held+Enter on the focused Печать started a print job"
+    done
+    key Return
+    probe box >"$WORK/box" && grep -qxF $'text\tThere is no default printer currently selected.' "$WORK/box" ||
+        fail "a plain Enter on the focused Печать: no box about the printer"
+    key Return
+    within 5 focus_on ButtonPrint || fail "after the box: focus on $(probe focus)"
+    key shift+Tab Return
+    [ "$(report_lines | head -1)" = "Периметр ограждающих конструкций: 30 м" ] ||
+        fail "a plain Enter on the focused Расчитать: no report"
     click ButtonPrint
     probe box >"$WORK/box" || fail "no error box"
     grep -qxF $'text\tThere is no default printer currently selected.' "$WORK/box" || { cat "$WORK/box"; fail "box text"; }

@@ -4,7 +4,8 @@
 //   probe tree              every control of the main window: name, class, parent, place, state, text,
 //                           and the name of the window just before it in z-order (what a screen reader takes
 //                           for a field's label)
-//   probe box               the open message box: caption, texts, the icon's place on the screen
+//   probe box [MS]          the open message box: caption, texts, the icon's place on the screen (waiting
+//                           MS milliseconds for it, not 20 s)
 //   probe hint              the text of the hint shown now, if any
 //   probe focus             the name of the control that has the keyboard focus
 //   probe fit               every label's and closed list's text: its width in the window's font and the
@@ -215,8 +216,8 @@ BOOL CALLBACK PrintBoxChild(HWND window, LPARAM) {
     return TRUE;
 }
 
-int Box() {
-    HWND box = WaitFor(L"#32770");
+int Box(int milliseconds) {
+    HWND box = WaitFor(L"#32770", milliseconds);
     if (!box) return 1;
     HWND owner = GetWindow(box, GW_OWNER);
     std::printf("caption\t%s\n", Escaped(Text(box)).c_str());
@@ -492,8 +493,8 @@ int wmain(int argc, wchar_t** argv) {
     int status = 2;
     if (command == L"tree")
         status = Tree();
-    else if (command == L"box")
-        status = Box();
+    else if (command == L"box" && argc <= 3)
+        status = Box(argc == 3 ? _wtoi(argv[2]) : 20000);
     else if (command == L"hint")
         status = Hint();
     else if (command == L"focus")
@@ -515,7 +516,7 @@ int wmain(int argc, wchar_t** argv) {
         status = WaitGone();
     else
         std::fprintf(stderr,
-                     "usage: probe tree|box|hint|focus|fit|rows|textwidth H TEXT|dpi OLD NEW [X Y]|launch N "
+                     "usage: probe tree|box [MS]|hint|focus|fit|rows|textwidth H TEXT|dpi OLD NEW [X Y]|launch N "
                      "PROGRAM|close|wait-gone\n");
     std::fflush(stdout);
     return status;
