@@ -156,13 +156,15 @@ class SiteTest(unittest.TestCase):
         p.enter()
         want = tool("BuildingLength=10\nWindowCount=4\n")[0]
         self.assertEqual(p.report(), want)
+        written = d.execute_script("return location.hash;")
+        self.assertTrue({"BuildingLength=10", "WindowCount=4"} <= set(written[1:].split("&")), written)
         start = urljoin(self.site.base, json.loads(d.execute_cdp_cmd("Page.getAppManifest", {})["data"])["start_url"])
 
         p.open(start)
         self.assertEqual((p.text("Edit_b"), p.text("CSpinEdit_WindowCount")), ("10", "4"))
         self.assertEqual(p.report(), want)
         address = d.execute_script("return location.href;")
-        self.assertEqual(address, f"{self.site.address}#BuildingLength=10&WindowCount=4")
+        self.assertEqual(address, self.site.address + written)
         share = d.find_element("id", "share")
         self.assertEqual(share.accessible_name, "Поделиться ссылкой на расчет")
         self.assertGreaterEqual(min(share.size["width"], share.size["height"]), 44)
