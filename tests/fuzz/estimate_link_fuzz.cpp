@@ -15,7 +15,7 @@
 
 namespace {
 
-ui::EstimateLink* link = nullptr;
+ui::EstimateLink* addressLink = nullptr;
 
 void Require(bool holds) {
     if (!holds) std::abort();
@@ -44,27 +44,29 @@ void CheckReachable(TFormCalc& form) {
 
 }  // namespace
 
+// The application, its window and the box closer live until the process ends: Qt's own storage is
+// gone by the time static objects would be destroyed.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static platform::TApplication application(*argc, *argv);
+    new platform::TApplication(*argc, *argv);
     platform::Application->CreateForm(FormCalc);
     // A failed calculation's error box closes as soon as it is shown.
-    static QTimer closer;
-    closer.setInterval(0);
-    QObject::connect(&closer, &QTimer::timeout, [] {
+    auto* closer = new QTimer(platform::Application);
+    closer->setInterval(0);
+    QObject::connect(closer, &QTimer::timeout, [] {
         if (QWidget* box = QApplication::activeModalWidget()) box->close();
     });
-    closer.start();
-    link = new ui::EstimateLink(*FormCalc, [](const std::string&) {});
+    closer->start();
+    addressLink = new ui::EstimateLink(*FormCalc, [](const std::string&) {});
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    link->Open(std::string(reinterpret_cast<const char*>(data), size));
+    addressLink->Open(std::string(reinterpret_cast<const char*>(data), size));
     CheckReachable(*FormCalc);
-    const std::string written = link->Fragment();
-    link->Open(written);
+    const std::string written = addressLink->Fragment();
+    addressLink->Open(written);
     CheckReachable(*FormCalc);
-    Require(link->Fragment() == written);
+    Require(addressLink->Fragment() == written);
     return 0;
 }
