@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 artifacts="$ROOT/build/fuzz/artifacts"
 mkdir -p "$artifacts"
 cd "$ROOT/build/fuzz"
-export QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$ROOT/tests/fuzz/lsan.supp
+export QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$ROOT/tests/fuzz/lsan.supp:print_suppressions=0
 for name in read_decimal input_file estimate_link; do
     mkdir -p "$work/$name"
     cp "$ROOT/tests/fuzz/corpus/$name/"* "$work/$name/"
