@@ -16,12 +16,14 @@
 #include "cli/inputfile.h"
 #include "cli/reportjson.h"
 #include "estimate/estimate.h"
+#include "estimate/inputtable.h"
 #include "platform/exception.h"
 
 namespace {
 
 constexpr std::string_view kTool = "blockcalc-report";
 
+// The help, its inputs (@INPUTS@) written from the inputs' table.
 constexpr std::string_view kHelp = R"(Usage: blockcalc-report [FILE]
        blockcalc-report --json [FILE]
        blockcalc-report --compare [FILE]
@@ -54,22 +56,51 @@ trailing CR is dropped). Blank lines (empty, or blanks and tabs only) and lines 
 are ignored. Every name is optional and may be given once; a missing one keeps the window's start-up
 value.
 
-  Text fields (numbers as typed, comma or point):
-    BuildingLength=7  BuildingWidth=8  CornerHeight=3  TotalWallArea=0
-    FrontWidth=0  FrontLong=0  FrontS=0
-    WindowHeight=0  WindowWidth=0  WindowS=0
-    DoorHeight=0  DoorWidth=0  DoorS=0
-    BrickLong=600  BrickWidth=200  BrickHeight=300  BrickWeight=11.7  BrickPrice=0
-  Counts (whole numbers): FrontCount=0  WindowCount=0  DoorCount=0
-  Total-area ticks (0 or 1): SChecked  FrontSChecked  WindowSChecked  DoorSChecked (all 0)
-  WallThickness: 0,5 | 1 | 1,5 | 2 | 2,5 (0,5)
-  SolutionThickness: 2 | 5 | 7 | 10 | 15 | 20 (10)
-  MasonrymeshIndex: 0 to 5 (5: every 6th course)
-  List choices, applied before the fields above: Brick=0..20, Window=0..6, Door=0..3
-
+@INPUTS@
 Exit status of the report: 0 it is complete; 1 the estimate failed (the lines written so far on standard
 output, the error on standard error); 2 the input could not be read or is malformed.
 )";
+
+// Each input with its start-up value, a list's items or index range, grouped by kind.
+std::string HelpInputs() {
+    using estimate::InputKind;
+    std::string text, counts, ticks, lists, choices;
+    const auto add = [](std::string& to, const std::string& item, std::string_view separator) {
+        to += std::string(to.empty() ? "" : separator) + item;
+    };
+    const auto items = [](const estimate::InputRow& row) {
+        std::string out;
+        for (const std::string_view item : row.items) out += (out.empty() ? "" : " | ") + std::string(item);
+        return out;
+    };
+    std::string line;  // text fields wrap before 100 columns
+    for (const estimate::InputRow& row : estimate::kInputs) {
+        const std::string name(row.name), startUp(row.startUp), pair = name + "=" + startUp;
+        switch (row.kind) {
+            case InputKind::Text:
+                if (4 + line.size() + 2 + pair.size() > 100) {
+                    text += "    " + line + "\n";
+                    line.clear();
+                }
+                add(line, pair, "  ");
+                break;
+            case InputKind::Count: add(counts, pair, "  "); break;
+            case InputKind::Tick: add(ticks, pair, "  "); break;
+            case InputKind::ItemText: lists += "  " + name + ": " + items(row) + " (" + startUp + ")\n"; break;
+            case InputKind::ItemIndex: {
+                const std::string range = name + "=0.." + std::to_string(row.items.size() - 1) + " (" + startUp + ")";
+                if (row.choice)
+                    add(choices, range, ", ");
+                else
+                    lists += "  " + range + ", the index in the window's list of\n    " + items(row) + "\n";
+                break;
+            }
+        }
+    }
+    return "  Text fields (numbers as typed, comma or point):\n" + text + "    " + line + "\n" +
+           "  Counts (whole numbers): " + counts + "\n" + "  Total-area ticks (0 or 1): " + ticks + "\n" + lists +
+           "  List choices, applied before the fields above: " + choices + "\n\n";
+}
 
 // Standard output as the report: every line is written as soon as it is appended.
 class StdoutSink : public estimate::ReportSink {
@@ -102,7 +133,9 @@ int main(int argc, char** argv) {
     if (argc > 1) {
         const std::string_view arg = argv[1];
         if (argc == 2 && (arg == "--help" || arg == "-h")) {
-            std::fwrite(kHelp.data(), 1, kHelp.size(), stdout);
+            std::string help(kHelp);
+            help.replace(help.find("@INPUTS@\n"), 9, HelpInputs());
+            std::fwrite(help.data(), 1, help.size(), stdout);
             return 0;
         }
         if (argc == 2 && arg == "--version") {

@@ -10,12 +10,29 @@ namespace estimate {
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kPresetInputs{"BrickLong",   "BrickWidth",   "BrickHeight",
-                                                        "BrickWeight", "BrickPrice",   "WindowWidth",
-                                                        "WindowHeight", "DoorHeight",  "DoorWidth"};
-static_assert(kPresetInputs.size() == static_cast<std::size_t>(PresetField::DoorWidth) + 1);
-static_assert(std::all_of(kPresetInputs.begin(), kPresetInputs.end(),
-                          [](std::string_view name) { return InputIndex(name) < kInputs.size(); }));
+// The input each field a list choice writes is, indexed by PresetField.
+struct PresetInputRow {
+    PresetField field;
+    std::string_view name;
+};
+constexpr std::array<PresetInputRow, 9> kPresetInputs{{
+    {PresetField::BrickLong, "BrickLong"},
+    {PresetField::BrickWidth, "BrickWidth"},
+    {PresetField::BrickHeight, "BrickHeight"},
+    {PresetField::BrickWeight, "BrickWeight"},
+    {PresetField::BrickPrice, "BrickPrice"},
+    {PresetField::WindowWidth, "WindowWidth"},
+    {PresetField::WindowHeight, "WindowHeight"},
+    {PresetField::DoorHeight, "DoorHeight"},
+    {PresetField::DoorWidth, "DoorWidth"},
+}};
+constexpr bool PresetRowsInOrder() {
+    for (std::size_t i = 0; i < kPresetInputs.size(); ++i)
+        if (static_cast<std::size_t>(kPresetInputs[i].field) != i || InputIndex(kPresetInputs[i].name) == kInputs.size())
+            return false;
+    return kPresetInputs.size() == static_cast<std::size_t>(PresetField::DoorWidth) + 1;
+}
+static_assert(PresetRowsInOrder(), "one row per PresetField, in its order, each naming an input");
 
 // Plain digits, at most three, as a list index is written; -1 otherwise.
 int PlainIndex(std::string_view value) {
@@ -30,7 +47,9 @@ int PlainIndex(std::string_view value) {
 
 }  // namespace
 
-std::size_t PresetInput(PresetField field) { return InputIndex(kPresetInputs[static_cast<std::size_t>(field)]); }
+std::size_t PresetInput(PresetField field) {
+    return InputIndex(kPresetInputs[static_cast<std::size_t>(field)].name);
+}
 
 bool Allowed(const InputRow& row, std::string_view value) {
     switch (row.kind) {
@@ -50,6 +69,13 @@ int NumberOf(const InputRow& row, std::string_view value) {
     if (row.kind == InputKind::Count) return platform::ParseCount(value).value_or(0);
     if (row.kind == InputKind::ItemIndex) return PlainIndex(value);
     return 0;
+}
+
+std::string CountAsLeft(std::string_view text) {
+    if (const auto count = platform::ParseCount(text))
+        if (const auto corrected = platform::CountOnLeaving(*count, kCountMin, kCountMax))
+            return std::to_string(*corrected);
+    return std::string(text);
 }
 
 void Keep(EstimateInputs& in, std::size_t i, std::string_view value) {

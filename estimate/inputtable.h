@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +17,8 @@ namespace estimate {
 
 enum class InputKind {
     Text,       // a field's text, taken as typed
-    Count,      // a count field's text: a signed whole number in the 32-bit range (platform::ParseCount)
+    Count,      // a count field's text: a signed whole number in the 32-bit range (platform::ParseCount),
+                // which leaving the field brings into kCountMin..kCountMax
     Tick,       // "0" or "1"
     ItemIndex,  // a list's item index, plain digits
     ItemText,   // one of a list's items, as its text
@@ -54,6 +56,12 @@ inline constexpr std::array<std::string_view, 5> kWallThicknessItems{"0,5", "1",
 inline constexpr std::array<std::string_view, 6> kSolutionThicknessItems{"2", "5", "7", "10", "15", "20"};
 inline constexpr std::array<std::string_view, 6> kMasonrymeshItems{
     "Каждый ряд", "Через 1 ряд", "Через 2 ряда", "Через 3 ряда", "Через 4 ряда", "Через 5 рядов"};
+
+// A count field's range. The field takes any 32-bit count as typed; leaving it brings a count outside
+// the range to the nearer limit (platform::CountOnLeaving), so a calculation in the window never sees
+// one. The report tool reads a file, not a field, and keeps every 32-bit count.
+inline constexpr int kCountMin = 0;
+inline constexpr int kCountMax = 9999;
 
 // The block fields start as catalogue row 1 fills them, the window's first choice.
 inline constexpr std::array<InputRow, 31> kInputs{{
@@ -127,5 +135,9 @@ bool Allowed(const InputRow& row, std::string_view value);
 
 // An allowed count's or item index's number.
 int NumberOf(const InputRow& row, std::string_view value);
+
+// A count field's text as leaving the field leaves it: a count outside kCountMin..kCountMax becomes the
+// nearer limit, written as plain digits; any other text stays as it is.
+std::string CountAsLeft(std::string_view text);
 
 }  // namespace estimate

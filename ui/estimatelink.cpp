@@ -130,7 +130,9 @@ std::string EstimateLink::Fragment() const {
     const auto expected = Expected(form_);
     std::string fragment;
     for (std::size_t i = 0; i < kInputs.size(); ++i) {
-        const std::string now = ReadControl(form_, i);
+        // A count still being typed goes in as leaving its field will leave it.
+        std::string now = ReadControl(form_, i);
+        if (kInputs[i].kind == InputKind::Count) now = estimate::CountAsLeft(now);
         if (now == expected[i] && i != kAlwaysWritten) continue;
         if (!fragment.empty()) fragment += '&';
         fragment += std::string(kInputs[i].name) + "=" + Encode(now);
@@ -165,16 +167,22 @@ void EstimateLink::Open(std::string_view fragment) {
         if (estimate::Allowed(kInputs[i], *value) && Utf16Length(*value) <= platform::kLongestFieldText)
             given[i] = std::move(value);  // a later one stands
     }
-    if (!readable) return Write(written_);
-    if (!usable) return;
+    // Refused, the address goes back to the window's: a fragment that changes nothing is kept nowhere.
+    if (!readable || !usable) {
+        if (fragment != written_) Write(written_);
+        return;
+    }
 
     // The lists first, since a choice fills fields; an input not given then keeps what the start-up
     // values and the choices leave in it. The ticks last, once the counts they need are in.
     for (std::size_t i = 0; i < kInputs.size(); ++i)
         if (IsList(i)) Put(form_, i, given[i] ? *given[i] : std::string(kInputs[i].startUp));
     auto values = Expected(form_);
-    for (std::size_t i = 0; i < kInputs.size(); ++i)
+    for (std::size_t i = 0; i < kInputs.size(); ++i) {
         if (given[i]) values[i] = *given[i];
+        // Typed, then the field left, as the click on "Расчитать" that follows would leave it.
+        if (kInputs[i].kind == InputKind::Count) values[i] = estimate::CountAsLeft(values[i]);
+    }
     for (std::size_t i = 0; i < kInputs.size(); ++i)
         if (!IsList(i) && kInputs[i].kind != InputKind::Tick) Put(form_, i, values[i]);
     for (std::size_t i = 0; i < kInputs.size(); ++i) {
@@ -183,23 +191,13 @@ void EstimateLink::Open(std::string_view fragment) {
         const bool reachable = count == kInputs.size() || estimate::NumberOf(kInputs[count], values[count]) != 0;
         Put(form_, i, reachable ? values[i] : std::string(kInputs[i].startUp));
     }
-    // The window's own handlers in its start-up order, total areas before counts, so that every group
-    // ends in a state its controls demand whatever the order the values came in. The count handler
-    // enables an expanded group's sizes, so a ticked box's handler runs once more after it, as a
-    // user's tick comes after the count.
-    using Handler = void (TFormCalc::*)(platform::TObject*);
-    const std::array<std::pair<Handler, platform::TCheckBox*>, 4> totalAreas{{
-        {&TFormCalc::CheckBox_WindowSClick, form_.CheckBox_WindowS},
-        {&TFormCalc::CheckBox_DoorSClick, form_.CheckBox_DoorS},
-        {&TFormCalc::CheckBox_FrontSClick, form_.CheckBox_FrontS},
-        {&TFormCalc::CheckBox_SClick, form_.CheckBox_S},
-    }};
-    for (const auto& [handler, box] : totalAreas) (form_.*handler)(&form_);
-    for (const Handler handler : {&TFormCalc::CSpinEdit_FrontCountChange, &TFormCalc::CSpinEdit_WindowCountChange,
-                                  &TFormCalc::CSpinEdit_DoorCountChange})
-        (form_.*handler)(&form_);
-    for (const auto& [handler, box] : totalAreas)
-        if (box->Checked()) (form_.*handler)(&form_);
+    // The window's own handlers in its start-up order, so that every group ends in a state its controls
+    // demand whatever the order the values came in; a ticked box's handler once more after the counts,
+    // as a user's tick comes after the count. A list's choice is in already, with the fields typed since.
+    for (const StartUpHandler& step : kStartUpHandlers)
+        if (!step.fillsFields) (form_.*step.handler)(&form_);
+    for (const StartUpHandler& step : kStartUpHandlers)
+        if (step.tick && (form_.*step.tick)->Checked()) (form_.*step.handler)(&form_);
     form_.ButtonCalc->Click();
 }
 

@@ -74,15 +74,7 @@ void TFormCalc::FormCreate(TObject* Sender) {
         "Выберете размеры дверных проемов.\nЕсли необходимых размеров нет, введите свои значения "
         "ниже.\nЕдиницы измерения — метры.");
 
-    CheckBox_WindowSClick(Sender);
-    CheckBox_DoorSClick(Sender);
-    CheckBox_FrontSClick(Sender);
-    CheckBox_SClick(Sender);
-    ComboBox_BrickChange(Sender);
-    ComboBox_WallThicknessChange(Sender);
-    CSpinEdit_FrontCountChange(Sender);
-    CSpinEdit_WindowCountChange(Sender);
-    CSpinEdit_DoorCountChange(Sender);
+    for (const ui::StartUpHandler& step : ui::kStartUpHandlers) (this->*step.handler)(Sender);
 
     ScrollBox1->Realign();
 

@@ -1,6 +1,7 @@
 // The calculator's main window: the input panel of six bands, the report, and the window's handlers.
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <vector>
 
@@ -88,6 +89,34 @@ class TFormCalc : public platform::TForm {
                         std::initializer_list<platform::TControl*> sizeControls);
     void ApplyChoice(const std::vector<estimate::FieldText>& choice);
 };
+
+namespace ui {
+
+// One handler FormCreate runs so that every group shows the state its controls demand.
+struct StartUpHandler {
+    void (TFormCalc::*handler)(platform::TObject*);
+    // A total-area tick's handler names its tick: a count's handler, which enables an expanded group's
+    // sizes, undoes it, so it must run again after the counts once the box is ticked.
+    platform::TCheckBox* TFormCalc::*tick = nullptr;
+    // A list's handler that writes its choice into fields, which would overwrite typed values.
+    bool fillsFields = false;
+};
+
+// FormCreate's handlers in its order: the total areas before the counts. The address link replays
+// the same after putting a fragment's values in.
+inline constexpr std::array<StartUpHandler, 9> kStartUpHandlers{{
+    {&TFormCalc::CheckBox_WindowSClick, &TFormCalc::CheckBox_WindowS},
+    {&TFormCalc::CheckBox_DoorSClick, &TFormCalc::CheckBox_DoorS},
+    {&TFormCalc::CheckBox_FrontSClick, &TFormCalc::CheckBox_FrontS},
+    {&TFormCalc::CheckBox_SClick, &TFormCalc::CheckBox_S},
+    {&TFormCalc::ComboBox_BrickChange, nullptr, true},
+    {&TFormCalc::ComboBox_WallThicknessChange},
+    {&TFormCalc::CSpinEdit_FrontCountChange},
+    {&TFormCalc::CSpinEdit_WindowCountChange},
+    {&TFormCalc::CSpinEdit_DoorCountChange},
+}};
+
+}  // namespace ui
 
 // The one main window, set before its constructor runs (see TApplication::CreateForm).
 extern TFormCalc* FormCalc;

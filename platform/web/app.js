@@ -12,14 +12,15 @@
   function keep() {
     try { if (store) store.setItem(key, location.hash.replace(/^#/, '')); } catch (e) {}
   }
-  // Every fragment the page writes or the user follows is the one to open with next time.
+  // Every fragment the page writes is the one to open with next time. A fragment the user follows is
+  // kept once the program has taken it: the program writes the address after every change of it,
+  // back to its own when it refuses the fragment, so a refused one is never kept.
   var replace = history.replaceState;
   history.replaceState = function() {
     var result = replace.apply(history, arguments);
     keep();
     return result;
   };
-  window.addEventListener('hashchange', keep);
 
   // The installed app starts at "?launch" (the manifest's start_url): with no fragment of its own it
   // opens the last one, under the page's plain address.

@@ -10,11 +10,12 @@ import sys
 import unittest
 from pathlib import Path
 
+from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from page_test import ADDRESS, CONTROLS, INPUTS, BrowserCase, tool  # noqa: E402
+from page_test import ADDRESS, BASE, CONTROLS, INPUTS, PAGE, BrowserCase, tool  # noqa: E402
 
 SEED = 29
 SESSIONS = 12
@@ -102,6 +103,40 @@ class LinkTest(BrowserCase):
         p.js("Object.defineProperty(document, 'hidden', {value: true, configurable: true});"
              "document.dispatchEvent(new Event('visibilitychange'));")
         self.assertIn("BuildingWidth=11", p.js("return location.hash;"))
+
+    def test_a_count_still_being_typed_is_written_as_leaving_the_field_will_leave_it(self):
+        p = self.page
+        p.open(ADDRESS)
+        p.type("CSpinEdit_WindowCount", "12345")  # the focus stays in the field
+        WebDriverWait(self.driver, 10).until(lambda d: "WindowCount" in p.js("return location.hash;"))
+        self.assertIn("WindowCount=9999", p.js("return location.hash;").lstrip("#").split("&"))
+        self.assertEqual(p.text("CSpinEdit_WindowCount"), "12345")
+        # Reloaded, the link calculates as the click on "Расчитать" would have.
+        self.driver.refresh()
+        WebDriverWait(self.driver, 30).until(
+            lambda d: d.execute_script("return document.documentElement.dataset.ready === '1'"))
+        self.assertEqual(p.text("CSpinEdit_WindowCount"), "9999")
+        self.assertIn("Окна: 9999 шт", p.report())
+
+    def test_a_refused_fragment_leaves_the_address_as_the_page_holds_it(self):
+        p = self.page
+        stored = "return localStorage.getItem('blockcalc.fragment');"
+        p.open(f"{ADDRESS}#BuildingLength=10")
+        held = p.js("return location.hash;")
+        self.assertIn("BuildingLength=10", held)
+        for refused in ["BuildingLenght=10", "BuildingLength&CornerHeight", "BuildingLength=%ZZ", "&&"]:
+            with self.subTest(refused=refused):
+                p.js("location.hash = arguments[0];", refused)
+                WebDriverWait(self.driver, 5).until(lambda d: p.js("return location.hash;") == held)
+                self.assertEqual(p.js(stored), held[1:])
+                self.assertEqual(p.text("Edit_b"), "10")
+        # Opened with one, the installed app shows the start-up values and shares the plain address.
+        p.open(f"{BASE}{PAGE.name}?launch#BuildingLenght=10")
+        self.assertEqual(p.js("return location.hash;"), "")
+        self.assertEqual(p.js(stored), "")
+        p.js("window.bcShared = []; navigator.share = data => { bcShared.push(data.url); return Promise.resolve(); };")
+        self.driver.find_element(By.ID, "share").click()
+        self.assertEqual(p.js("return bcShared;"), [f"{BASE}{PAGE.name}"])
 
     def test_a_link_for_a_field_at_its_longest_opens(self):
         p = self.page
