@@ -306,7 +306,9 @@ class ColourSchemeTest(unittest.TestCase):
             self.assertGreater(luminance(driver.execute_script(
                 "return getComputedStyle(arguments[0]).color;", p.el("RichEdit"))), 0.3, "the screen is not dark")
             pdf = OUTDIR / "web-print-dark.pdf"
-            pdf.write_bytes(base64.b64decode(driver.print_page(PrintOptions())))
+            options = PrintOptions()
+            options.background = True  # as with "Background graphics" ticked: no dark ground either
+            pdf.write_bytes(base64.b64decode(driver.print_page(options)))
         finally:
             driver.quit()
         # The page's first sheet in grey at 30 dpi: a white sheet with black letters on it.
