@@ -213,9 +213,12 @@ bool TForm::FitToViewport() {
         Resize(designedWidth_, designedHeight_);
         return true;
     }
-    // The height first: whether the page scrolls decides how much width the viewport leaves.
+    // The viewport's width is read with the form at its designed width and the new height: a form left
+    // wider by the last layout, or of a height that changes whether the page scrolls, would take or
+    // leave the page's scroll bar. At start-up it is so already, and nothing is laid out twice.
     const int height = std::max(designedHeight_, room);
-    if (height != height_) bc_set_bounds(id_, 0, 0, width_, height);
+    if (width_ != designedWidth_ || (height > room) != (height_ > room))
+        bc_set_bounds(id_, 0, 0, designedWidth_, height);
     const int width = std::max(designedWidth_, bc_viewport_width());
     if (width == width_ && height == height_) return false;
     Resize(width, height);

@@ -129,7 +129,9 @@ class DesktopLayoutTest(unittest.TestCase):
         p.fill(pairs)
         p.enter()
         self.assertEqual(p.report(), lines)
-        for size in ((1280, 900), (1920, 1080), (1024, 600), (1280, 900)):
+        # Each size from a larger and from a smaller one: a window left taller than the viewport by the
+        # last layout makes the page scroll until it is laid out again.
+        for size in ((1280, 900), (1920, 1080), (1280, 900), (1024, 600), (1280, 900)):
             with self.subTest(viewport=size):
                 set_viewport(d, *size)
                 want = self.check_viewport(size)
