@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Redraws docs/screenshot-web.png: the web page in headless Chromium after the worked example's
-# calculation, every group expanded and the input panel scrolled down.
+# Redraws the web page's screenshots in headless Chromium: docs/screenshot-web.png, the page in a desktop
+# browser with a 1280 x 900 viewport after the worked example's calculation, every group expanded; and
+# docs/screenshot-web-phone-dark.png, the page on a 390 px phone in the dark colour scheme after the same.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
-need_packages emscripten nodejs chromium chromium-driver python3-selenium fonts-dejavu-core
+need_packages emscripten nodejs chromium chromium-driver python3-selenium fonts-dejavu-core fonts-wine
 export NODE_PATH=/usr/share/nodejs
+# The inputs' table, by which the tests' helpers fill the form in.
+cmake -S . -B build/main -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/main -j"$(build_jobs)" --target inputs_tsv
 cmake --preset web >/dev/null
 cmake --build --preset web -j"$(build_jobs)"
-PAGE=build/web/site/blockcalc.html WORKED=cli/examples/worked.txt /usr/bin/python3 - <<'PY'
+PAGE=build/web/site/blockcalc.html WORKED=cli/examples/worked.txt INPUTS=build/main/inputs.tsv /usr/bin/python3 - <<'PY'
 import os, sys
 sys.path.insert(0, "tests/web")
 os.environ.setdefault("REPORT_TOOL", "")
@@ -16,15 +20,28 @@ os.environ.setdefault("GOLDEN", "")
 os.environ.setdefault("LAYOUT", "")
 from pathlib import Path
 import page_test as t
+import desktop_test as dt
+
+worked = t.read_case(Path(os.environ["WORKED"]))
 
 driver = t.make_driver()
+dt.set_viewport(driver, 1280, 900)
 page = t.Page(driver)
 page.open()
-page.fill(t.read_case(Path(os.environ["WORKED"])))
+page.fill(worked)
 page.enter()
-page.js("arguments[0].scrollTop = arguments[0].scrollHeight;", page.el("ScrollBox1"))
 page.js("document.activeElement.blur();")
-driver.find_element(t.By.ID, "form").screenshot("docs/screenshot-web.png")
+driver.save_screenshot("docs/screenshot-web.png")
+driver.quit()
+
+driver = t.make_driver((390, 844))
+dt.set_scheme(driver, "dark")
+page = t.Page(driver)
+page.open()
+page.fill(worked)
+page.enter()
+page.js("document.activeElement.blur(); window.scrollTo(0, 0);")
+driver.save_screenshot("docs/screenshot-web-phone-dark.png")
 driver.quit()
 PY
-echo "docs/screenshot-web.png"
+echo "docs/screenshot-web.png docs/screenshot-web-phone-dark.png"

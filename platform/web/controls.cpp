@@ -15,6 +15,9 @@ void bc_remove(int id);
 void bc_set_bounds(int id, int left, int top, int width, int height);
 int bc_client_width(int id);
 void bc_attach_form(int id);
+int bc_viewport_height(int form, int designedWidth);
+int bc_viewport_width();
+void bc_watch_viewport(int form);
 void bc_set_content_height(int id, int height);
 void bc_set_scroll_x(int id, int visible);
 void bc_set_name(int id, const char* name);
@@ -168,13 +171,14 @@ void TWinControl::SetPadding(int left, int top, int right, int bottom) {
 
 void TWinControl::Realign() { ArrangeChildren(InnerWidth(), height_ - padding_[1] - padding_[3]); }
 
-int TWinControl::ArrangeChildren(int innerWidth, int innerHeight) {
+int TWinControl::ArrangeChildren(int innerWidth, int innerHeight, bool stack) {
     std::vector<AlignedChild> aligned;
     for (const TControl* child : children_) aligned.push_back({child->align_, child->width_, child->height_});
     const Alignment alignment = AlignChildren({padding_[0], padding_[1], innerWidth, innerHeight}, aligned);
     // Placing a container realigns its own children, never this one's: the list stays as it is.
     for (std::size_t i = 0; i < children_.size(); ++i) {
-        if (const auto& place = alignment.places[i])
+        const auto& place = alignment.places[i];
+        if (place && (stack || children_[i]->align_ != TAlign::alTop))
             children_[i]->PlaceAligned(place->left, place->top, place->width, place->height);
     }
     return alignment.stackBottom;
@@ -190,10 +194,35 @@ void TForm::SetCaption(const std::string& caption) {
 }
 
 void TForm::SetClientSize(int width, int height) {
+    designedWidth_ = width;
+    designedHeight_ = height;
+    Resize(width, height);
+}
+
+void TForm::Resize(int width, int height) {
     width_ = width;
     height_ = height;
     bc_set_bounds(id_, 0, 0, width, height);
     Realign();
+}
+
+bool TForm::FitToViewport() {
+    const int room = bc_viewport_height(id_, designedWidth_);
+    if (room < 0) {
+        if (width_ == designedWidth_ && height_ == designedHeight_) return false;
+        Resize(designedWidth_, designedHeight_);
+        return true;
+    }
+    // The viewport's width is read with the form at its designed width and the new height: a form left
+    // wider by the last layout, or of a height that changes whether the page scrolls, would take or
+    // leave the page's scroll bar. At start-up it is so already, and nothing is laid out twice.
+    const int height = std::max(designedHeight_, room);
+    if (width_ != designedWidth_ || (height > room) != (height_ > room))
+        bc_set_bounds(id_, 0, 0, designedWidth_, height);
+    const int width = std::max(designedWidth_, bc_viewport_width());
+    if (width == width_ && height == height_) return false;
+    Resize(width, height);
+    return true;
 }
 
 namespace {
@@ -218,7 +247,8 @@ TButton* DefaultButtonIn(const TWinControl& parent) {
 
 void TForm::AttachToPage() {
     bc_attach_form(id_);
-    RealignScrollBoxes(*this);
+    if (!FitToViewport()) RealignScrollBoxes(*this);
+    bc_watch_viewport(id_);
 }
 
 bool TForm::PressEnter(TControl* focused, bool modified) {
@@ -242,13 +272,12 @@ int TScrollBox::InnerWidth() const {
 }
 
 // The content's height gives the scroll range, and decides whether the bar takes its share of the
-// width; so the height goes first, then the children are laid out at the width that is left.
+// width; so the height goes first, then the children are laid out at the width that is left. The
+// children beside the stack go first to their new heights, at the width without a bar: one still at
+// its place for a taller box would show the bar.
 void TScrollBox::Realign() {
     const int innerHeight = height_ - padding_[1] - padding_[3];
-    std::vector<AlignedChild> aligned;
-    for (const TControl* child : Controls())
-        aligned.push_back({child->Align(), child->Width(), child->Height()});
-    const int stack = AlignChildren({padding_[0], padding_[1], 0, innerHeight}, aligned).stackBottom;
+    const int stack = ArrangeChildren(width_ - padding_[0] - padding_[2], innerHeight, false);
     bc_set_content_height(id_, std::max(stack + padding_[3], 0));
     const int top = ArrangeChildren(InnerWidth(), innerHeight);
     bc_set_content_height(id_, top + padding_[3]);
@@ -412,6 +441,11 @@ void TCSpinEdit::Handle(NodeEvent event) {
 extern "C" EMSCRIPTEN_KEEPALIVE void bc_event(int id, int code) {
     if (platform::TControl* control = platform::TControl::FromId(id))
         control->Handle(static_cast<platform::NodeEvent>(code));
+}
+
+// The browser's viewport changed size (a resize, a zoom, a turned phone).
+extern "C" EMSCRIPTEN_KEEPALIVE void bc_viewport_changed(int form) {
+    if (auto* target = dynamic_cast<platform::TForm*>(platform::TControl::FromId(form))) target->FitToViewport();
 }
 
 // Up (`up` 1) or Down pressed in the count field `id` with the modifiers `held` (bits: 1 Ctrl, 2 Shift,

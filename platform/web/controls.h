@@ -107,8 +107,9 @@ class TWinControl : public TControl {
     TWinControl(TWinControl* parent, NodeKind kind) : TControl(parent, kind) {}
     // The inner width the aligned children share; a scroll box leaves out its bar.
     virtual int InnerWidth() const { return width_ - padding_[0] - padding_[2]; }
-    // Lays the aligned children out; returns the bottom of the alTop stack.
-    int ArrangeChildren(int innerWidth, int innerHeight);
+    // Lays the aligned children out, the alTop ones only when `stack`; returns the bottom of the alTop
+    // stack.
+    int ArrangeChildren(int innerWidth, int innerHeight, bool stack = true);
     int padding_[4] = {0, 0, 0, 0};
 
   private:
@@ -123,10 +124,16 @@ class TForm : public TWinControl {
     std::string Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
 
+    // The designed client size; the page may show the window larger (FitToViewport).
     void SetClientSize(int width, int height);
     // Puts the built form into the page, where sizes can be read, and lays out again what needs them:
     // the scroll boxes' children, beside the bar.
     void AttachToPage();
+    // On a desktop browser the window is maximised to the viewport: the viewport's width and the height
+    // below what stands above the form, never less than the designed size (the page scrolls then), its
+    // children aligned to that size. Narrower than the designed window the page's style lays the
+    // controls out in one column, and the form keeps its designed size. True when it laid out again.
+    bool FitToViewport();
     void SetPosition(int left, int top) {
         (void)left;
         (void)top;
@@ -141,7 +148,9 @@ class TForm : public TWinControl {
     TNotifyEvent OnCreate;
 
   private:
+    void Resize(int width, int height);
     std::string caption_;
+    int designedWidth_ = 0, designedHeight_ = 0;
 };
 
 class TScrollBox : public TWinControl {

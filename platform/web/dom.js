@@ -172,7 +172,7 @@ mergeInto(LibraryManager.library, {
     startHints: function() {
       var tip = document.createElement('div');
       tip.id = 'hint';
-      document.body.appendChild(tip);
+      (document.getElementById('page') || document.body).appendChild(tip);  // inside the page's landmark
       var form = document.getElementById('form');
       // Disabled fields show their hints too, as on the desktop.
       form.addEventListener('mousemove', function(e) {
@@ -341,11 +341,11 @@ mergeInto(LibraryManager.library, {
     // The face first, then faces with Cyrillic letters that Linux, macOS and Windows carry.
     s.fontFamily = '"' + face + '", "DejaVu Sans", "Liberation Sans", Verdana, Arial, sans-serif';
     s.fontSize = pixels + 'px';
-    if (blue) s.color = 'blue';
+    if (blue) BC.nodes[id].el.classList.add('bc-blue');
   },
 
   bc_set_color__deps: ['$BC'],
-  bc_set_color: function(id, blue) { BC.nodes[id].el.style.color = blue ? 'blue' : ''; },
+  bc_set_color: function(id, blue) { BC.nodes[id].el.classList.toggle('bc-blue', !!blue); },
 
   bc_set_hand__deps: ['$BC'],
   bc_set_hand: function(id, hand) {
@@ -471,6 +471,28 @@ mergeInto(LibraryManager.library, {
     var page = document.getElementById('page') || document.body;
     var heading = document.getElementById('caption');
     page.insertBefore(BC.nodes[id].el, heading && heading.parentNode === page ? heading.nextSibling : page.firstChild);
+  },
+
+  // The height a window maximised to the viewport has below what stands above the form (the caption,
+  // the share control), or -1 when the viewport is narrower than the designed window and the page's
+  // style shows a phone's one column.
+  bc_viewport_height__deps: ['$BC'],
+  bc_viewport_height: function(id, designedWidth) {
+    if (!matchMedia('(min-width: ' + designedWidth + 'px)').matches) return -1;
+    return Math.floor(window.innerHeight - (BC.nodes[id].el.getBoundingClientRect().top + window.scrollY));
+  },
+
+  // The viewport's width less the page's own scroll bar.
+  bc_viewport_width: function() { return document.documentElement.clientWidth; },
+
+  // One layout per frame however many resize events the browser sends.
+  bc_watch_viewport: function(id) {
+    var pending = false;
+    window.addEventListener('resize', function() {
+      if (pending) return;
+      pending = true;
+      requestAnimationFrame(function() { pending = false; Module['_bc_viewport_changed'](id); });
+    });
   },
 
   bc_show_form__deps: ['$BC'],

@@ -347,8 +347,15 @@ class WebPageTest(OnePageTest):
     def test_layout_as_designed(self):
         p = self.page
         host = p.text("LabelSite")
-        self.assertEqual(p.js("const r = document.getElementById('form').getBoundingClientRect(); return [r.width, r.height];"),
-                         [828, 567])
+        # The browser sized so that the window, maximised to it, has its designed size under its caption.
+        form = "const r = document.getElementById('form').getBoundingClientRect(); return [r.width, r.height];"
+        caption = p.js("return Math.round(document.getElementById('caption').getBoundingClientRect().bottom);")
+        frame = p.js("return [outerWidth - innerWidth, outerHeight - innerHeight];")
+        size = self.driver.get_window_size()
+        self.addCleanup(self.driver.set_window_size, size["width"], size["height"])
+        self.driver.set_window_size(828 + frame[0], 567 + caption + frame[1])
+        WebDriverWait(self.driver, 5, poll_frequency=0.05).until(lambda d: d.execute_script(form) == [828, 567],
+                                                                 "the window is not at its designed size")
         rows = [line.split("\t") for line in LAYOUT.read_text(encoding="utf-8").splitlines()
                 if line and not line.startswith("#")]
         self.assertGreater(len(rows), 80)
