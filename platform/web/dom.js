@@ -486,9 +486,11 @@ mergeInto(LibraryManager.library, {
   bc_error_box__deps: ['$BC'],
   bc_error_box: function(caption, text) { BC.showError(UTF8ToString(caption), UTF8ToString(text)); },
 
+  // Without an opener, so that the site (or anyone on its plain-http way) cannot send this tab elsewhere;
+  // the browser then tells nothing of the window it opens, so handing the address over is all there is.
   bc_open: function(ptr) {
-    var opened = window.open(UTF8ToString(ptr), '_blank');
-    return opened ? 1 : 0;
+    window.open(UTF8ToString(ptr), '_blank', 'noopener');
+    return 1;
   },
 
   // Code page 1251 to UTF-8 through the browser's own decoder.
@@ -499,8 +501,11 @@ mergeInto(LibraryManager.library, {
   },
   bc_ansi_length__deps: ['$BC'],
 
+  // The name as the address shows it: each run of escapes decoded, one that is no UTF-8 kept as written.
   bc_page_name: function() {
-    var path = decodeURIComponent(location.pathname || '');
+    var path = String(location.pathname || '').replace(/(%[0-9A-Fa-f]{2})+/g, function(run) {
+      try { return decodeURIComponent(run); } catch (e) { return run; }
+    });
     BC.pendingText = path.substring(path.lastIndexOf('/') + 1) || 'blockcalc';
     return lengthBytesUTF8(BC.pendingText);
   },
