@@ -13,7 +13,7 @@ extern "C" {
 int bc_make(int kind, int parent);
 void bc_remove(int id);
 void bc_set_bounds(int id, int left, int top, int width, int height);
-int bc_client_width(int id);
+int bc_scrollbar_width();
 void bc_attach_form(int id);
 void bc_set_content_height(int id, int height);
 void bc_set_scroll_x(int id, int visible);
@@ -198,13 +198,6 @@ void TForm::SetClientSize(int width, int height) {
 
 namespace {
 
-void RealignScrollBoxes(const TWinControl& parent) {
-    for (TControl* child : parent.Controls()) {
-        if (auto* box = dynamic_cast<TScrollBox*>(child)) box->Realign();
-        if (auto* container = dynamic_cast<TWinControl*>(child)) RealignScrollBoxes(*container);
-    }
-}
-
 TButton* DefaultButtonIn(const TWinControl& parent) {
     for (TControl* child : parent.Controls()) {
         if (auto* button = dynamic_cast<TButton*>(child); button && button->Default()) return button;
@@ -216,10 +209,7 @@ TButton* DefaultButtonIn(const TWinControl& parent) {
 
 }  // namespace
 
-void TForm::AttachToPage() {
-    bc_attach_form(id_);
-    RealignScrollBoxes(*this);
-}
+void TForm::AttachToPage() { bc_attach_form(id_); }
 
 bool TForm::PressEnter(TControl* focused, bool modified) {
     auto* button = dynamic_cast<TButton*>(focused);
@@ -236,9 +226,11 @@ TScrollBox::TScrollBox(TWinControl* parent) : TWinControl(parent, NodeKind::Scro
 
 void TScrollBox::SetHorzScrollBarVisible(bool visible) { bc_set_scroll_x(id_, visible); }
 
+// The bar takes its share of the width only while the content is taller than the box; its width is the
+// browser's, measured once. Reading the box's own width would lay the whole page out at each change.
 int TScrollBox::InnerWidth() const {
-    const int client = bc_client_width(id_);
-    return (client > 0 ? client : width_) - padding_[0] - padding_[2];
+    const int bar = contentHeight_ > height_ ? bc_scrollbar_width() : 0;
+    return width_ - bar - padding_[0] - padding_[2];
 }
 
 // The content's height gives the scroll range, and decides whether the bar takes its share of the
@@ -249,9 +241,11 @@ void TScrollBox::Realign() {
     for (const TControl* child : Controls())
         aligned.push_back({child->Align(), child->Width(), child->Height()});
     const int stack = AlignChildren({padding_[0], padding_[1], 0, innerHeight}, aligned).stackBottom;
-    bc_set_content_height(id_, std::max(stack + padding_[3], 0));
+    contentHeight_ = std::max(stack + padding_[3], 0);
+    bc_set_content_height(id_, contentHeight_);
     const int top = ArrangeChildren(InnerWidth(), innerHeight);
-    bc_set_content_height(id_, top + padding_[3]);
+    contentHeight_ = top + padding_[3];
+    bc_set_content_height(id_, contentHeight_);
 }
 
 // ---- Containers and plain controls

@@ -124,8 +124,7 @@ class TForm : public TWinControl {
     void SetCaption(const std::string& caption);
 
     void SetClientSize(int width, int height);
-    // Puts the built form into the page, where sizes can be read, and lays out again what needs them:
-    // the scroll boxes' children, beside the bar.
+    // Puts the built form, laid out already, into the page in one step.
     void AttachToPage();
     void SetPosition(int left, int top) {
         (void)left;
@@ -152,6 +151,9 @@ class TScrollBox : public TWinControl {
 
   protected:
     int InnerWidth() const override;
+
+  private:
+    int contentHeight_ = 0;
 };
 
 class TGroupBox : public TWinControl {

@@ -27,7 +27,7 @@ mergeInto(LibraryManager.library, {
         el.id = 'form';
         el.addEventListener('keydown', function(e) { BC.formKey(e, id); });
         // Built out of the page (bc_attach_form puts it in): a control made or moved there costs no
-        // layout, and reading a size there would make the browser lay the page out again each time.
+        // layout. Nothing reads a size of it, in or out of the page: the browser lays it out once.
       } else if (name === 'scrollbox') {
         node.content = document.createElement('div');
         node.content.className = 'bc-content';
@@ -262,9 +262,20 @@ mergeInto(LibraryManager.library, {
     s.height = height < 0 ? 'auto' : height + 'px';
   },
 
-  // The width inside a scroll box's bar, where its aligned children go; 0 out of the page.
-  bc_client_width__deps: ['$BC'],
-  bc_client_width: function(id) { return BC.nodes[id].el.clientWidth; },
+  // The width a vertical scroll bar takes from a scroll box (0 where bars float over the content),
+  // measured once on a probe, while the page is still nearly empty and its layout cheap.
+  bc_scrollbar_width__deps: ['$BC'],
+  bc_scrollbar_width: function() {
+    if (BC.scrollbar === undefined) {
+      var probe = document.createElement('div');
+      probe.className = 'bc bc-scrollbox';
+      probe.style.cssText = 'visibility: hidden; width: 100px; height: 50px; overflow-y: scroll';
+      document.body.appendChild(probe);
+      BC.scrollbar = probe.offsetWidth - probe.clientWidth;
+      document.body.removeChild(probe);
+    }
+    return BC.scrollbar;
+  },
 
   bc_set_content_height__deps: ['$BC'],
   bc_set_content_height: function(id, height) { BC.nodes[id].content.style.height = height + 'px'; },
