@@ -13,10 +13,10 @@ extern "C" {
 int bc_make(int kind, int parent);
 void bc_remove(int id);
 void bc_set_bounds(int id, int left, int top, int width, int height);
-int bc_client_width(int id);
+int bc_scrollbar_width();
 void bc_attach_form(int id);
 int bc_viewport_height(int form, int designedWidth);
-int bc_viewport_width();
+int bc_viewport_width(int form, int scrolls);
 void bc_watch_viewport(int form);
 void bc_set_content_height(int id, int height);
 void bc_set_scroll_x(int id, int visible);
@@ -171,14 +171,14 @@ void TWinControl::SetPadding(int left, int top, int right, int bottom) {
 
 void TWinControl::Realign() { ArrangeChildren(InnerWidth(), height_ - padding_[1] - padding_[3]); }
 
-int TWinControl::ArrangeChildren(int innerWidth, int innerHeight, bool stack) {
+int TWinControl::ArrangeChildren(int innerWidth, int innerHeight) {
     std::vector<AlignedChild> aligned;
     for (const TControl* child : children_) aligned.push_back({child->align_, child->width_, child->height_});
     const Alignment alignment = AlignChildren({padding_[0], padding_[1], innerWidth, innerHeight}, aligned);
     // Placing a container realigns its own children, never this one's: the list stays as it is.
     for (std::size_t i = 0; i < children_.size(); ++i) {
         const auto& place = alignment.places[i];
-        if (place && (stack || children_[i]->align_ != TAlign::alTop))
+        if (place)
             children_[i]->PlaceAligned(place->left, place->top, place->width, place->height);
     }
     return alignment.stackBottom;
@@ -215,24 +215,18 @@ bool TForm::FitToViewport() {
     }
     // The viewport's width is read with the form at its designed width and the new height: a form left
     // wider by the last layout, or of a height that changes whether the page scrolls, would take or
-    // leave the page's scroll bar. At start-up it is so already, and nothing is laid out twice.
+    // leave the page's scroll bar. At start-up the form is not in the page yet: the bar is then the
+    // one its height will bring.
     const int height = std::max(designedHeight_, room);
     if (width_ != designedWidth_ || (height > room) != (height_ > room))
         bc_set_bounds(id_, 0, 0, designedWidth_, height);
-    const int width = std::max(designedWidth_, bc_viewport_width());
+    const int width = std::max(designedWidth_, bc_viewport_width(id_, height > room));
     if (width == width_ && height == height_) return false;
     Resize(width, height);
     return true;
 }
 
 namespace {
-
-void RealignScrollBoxes(const TWinControl& parent) {
-    for (TControl* child : parent.Controls()) {
-        if (auto* box = dynamic_cast<TScrollBox*>(child)) box->Realign();
-        if (auto* container = dynamic_cast<TWinControl*>(child)) RealignScrollBoxes(*container);
-    }
-}
 
 TButton* DefaultButtonIn(const TWinControl& parent) {
     for (TControl* child : parent.Controls()) {
@@ -245,9 +239,10 @@ TButton* DefaultButtonIn(const TWinControl& parent) {
 
 }  // namespace
 
+// Sized before it goes in, so that the page lays the form out once, at the size it keeps.
 void TForm::AttachToPage() {
+    FitToViewport();
     bc_attach_form(id_);
-    if (!FitToViewport()) RealignScrollBoxes(*this);
     bc_watch_viewport(id_);
 }
 
@@ -266,21 +261,26 @@ TScrollBox::TScrollBox(TWinControl* parent) : TWinControl(parent, NodeKind::Scro
 
 void TScrollBox::SetHorzScrollBarVisible(bool visible) { bc_set_scroll_x(id_, visible); }
 
+// The bar takes its share of the width only while the content is taller than the box; its width is the
+// browser's, measured once. Reading the box's own width would lay the whole page out at each change.
 int TScrollBox::InnerWidth() const {
-    const int client = bc_client_width(id_);
-    return (client > 0 ? client : width_) - padding_[0] - padding_[2];
+    const int bar = contentHeight_ > height_ ? bc_scrollbar_width() : 0;
+    return width_ - bar - padding_[0] - padding_[2];
 }
 
 // The content's height gives the scroll range, and decides whether the bar takes its share of the
-// width; so the height goes first, then the children are laid out at the width that is left. The
-// children beside the stack go first to their new heights, at the width without a bar: one still at
-// its place for a taller box would show the bar.
+// width; so the height goes first, then the children are laid out at the width that is left.
 void TScrollBox::Realign() {
     const int innerHeight = height_ - padding_[1] - padding_[3];
-    const int stack = ArrangeChildren(width_ - padding_[0] - padding_[2], innerHeight, false);
-    bc_set_content_height(id_, std::max(stack + padding_[3], 0));
+    std::vector<AlignedChild> aligned;
+    for (const TControl* child : Controls())
+        aligned.push_back({child->Align(), child->Width(), child->Height()});
+    const int stack = AlignChildren({padding_[0], padding_[1], 0, innerHeight}, aligned).stackBottom;
+    contentHeight_ = std::max(stack + padding_[3], 0);
+    bc_set_content_height(id_, contentHeight_);
     const int top = ArrangeChildren(InnerWidth(), innerHeight);
-    bc_set_content_height(id_, top + padding_[3]);
+    contentHeight_ = top + padding_[3];
+    bc_set_content_height(id_, contentHeight_);
 }
 
 // ---- Containers and plain controls

@@ -107,9 +107,8 @@ class TWinControl : public TControl {
     TWinControl(TWinControl* parent, NodeKind kind) : TControl(parent, kind) {}
     // The inner width the aligned children share; a scroll box leaves out its bar.
     virtual int InnerWidth() const { return width_ - padding_[0] - padding_[2]; }
-    // Lays the aligned children out, the alTop ones only when `stack`; returns the bottom of the alTop
-    // stack.
-    int ArrangeChildren(int innerWidth, int innerHeight, bool stack = true);
+    // Lays the aligned children out; returns the bottom of the alTop stack.
+    int ArrangeChildren(int innerWidth, int innerHeight);
     int padding_[4] = {0, 0, 0, 0};
 
   private:
@@ -126,8 +125,7 @@ class TForm : public TWinControl {
 
     // The designed client size; the page may show the window larger (FitToViewport).
     void SetClientSize(int width, int height);
-    // Puts the built form into the page, where sizes can be read, and lays out again what needs them:
-    // the scroll boxes' children, beside the bar.
+    // Puts the built form, laid out already (maximised first, FitToViewport), into the page in one step.
     void AttachToPage();
     // On a desktop browser the window is maximised to the viewport: the viewport's width and the height
     // below what stands above the form, never less than the designed size (the page scrolls then), its
@@ -161,6 +159,9 @@ class TScrollBox : public TWinControl {
 
   protected:
     int InnerWidth() const override;
+
+  private:
+    int contentHeight_ = 0;
 };
 
 class TGroupBox : public TWinControl {

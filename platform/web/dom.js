@@ -27,7 +27,7 @@ mergeInto(LibraryManager.library, {
         el.id = 'form';
         el.addEventListener('keydown', function(e) { BC.formKey(e, id); });
         // Built out of the page (bc_attach_form puts it in): a control made or moved there costs no
-        // layout, and reading a size there would make the browser lay the page out again each time.
+        // layout. Nothing reads a size of it, in or out of the page: the browser lays it out once.
       } else if (name === 'scrollbox') {
         node.content = document.createElement('div');
         node.content.className = 'bc-content';
@@ -262,9 +262,20 @@ mergeInto(LibraryManager.library, {
     s.height = height < 0 ? 'auto' : height + 'px';
   },
 
-  // The width inside a scroll box's bar, where its aligned children go; 0 out of the page.
-  bc_client_width__deps: ['$BC'],
-  bc_client_width: function(id) { return BC.nodes[id].el.clientWidth; },
+  // The width a vertical scroll bar takes from a scroll box (0 where bars float over the content),
+  // measured once on a probe, while the page is still nearly empty and its layout cheap.
+  bc_scrollbar_width__deps: ['$BC'],
+  bc_scrollbar_width: function() {
+    if (BC.scrollbar === undefined) {
+      var probe = document.createElement('div');
+      probe.className = 'bc bc-scrollbox';
+      probe.style.cssText = 'visibility: hidden; width: 100px; height: 50px; overflow-y: scroll';
+      document.body.appendChild(probe);
+      BC.scrollbar = probe.offsetWidth - probe.clientWidth;
+      document.body.removeChild(probe);
+    }
+    return BC.scrollbar;
+  },
 
   bc_set_content_height__deps: ['$BC'],
   bc_set_content_height: function(id, height) { BC.nodes[id].content.style.height = height + 'px'; },
@@ -479,11 +490,27 @@ mergeInto(LibraryManager.library, {
   bc_viewport_height__deps: ['$BC'],
   bc_viewport_height: function(id, designedWidth) {
     if (!matchMedia('(min-width: ' + designedWidth + 'px)').matches) return -1;
-    return Math.floor(window.innerHeight - (BC.nodes[id].el.getBoundingClientRect().top + window.scrollY));
+    var el = BC.nodes[id].el, top;
+    if (el.isConnected) {
+      top = el.getBoundingClientRect().top;
+    } else {
+      // Not in the page yet: it goes just under the heading (bc_attach_form), which has no margin, so
+      // only the little above it is laid out.
+      var page = document.getElementById('page') || document.body;
+      var heading = document.getElementById('caption');
+      top = heading && heading.parentNode === page ? heading.getBoundingClientRect().bottom
+                                                   : page.getBoundingClientRect().top;
+    }
+    return Math.floor(window.innerHeight - (top + window.scrollY));
   },
 
-  // The viewport's width less the page's own scroll bar.
-  bc_viewport_width: function() { return document.documentElement.clientWidth; },
+  // The viewport's width less the page's own scroll bar; for a form not in the page yet, less the bar
+  // that it will bring when it `scrolls` the page.
+  bc_viewport_width__deps: ['$BC', 'bc_scrollbar_width'],
+  bc_viewport_width: function(id, scrolls) {
+    var width = document.documentElement.clientWidth;
+    return BC.nodes[id].el.isConnected || !scrolls ? width : width - _bc_scrollbar_width();
+  },
 
   // One layout per frame however many resize events the browser sends.
   bc_watch_viewport: function(id) {
@@ -508,9 +535,11 @@ mergeInto(LibraryManager.library, {
   bc_error_box__deps: ['$BC'],
   bc_error_box: function(caption, text) { BC.showError(UTF8ToString(caption), UTF8ToString(text)); },
 
+  // Without an opener, so that the site (or anyone on its plain-http way) cannot send this tab elsewhere;
+  // the browser then tells nothing of the window it opens, so handing the address over is all there is.
   bc_open: function(ptr) {
-    var opened = window.open(UTF8ToString(ptr), '_blank');
-    return opened ? 1 : 0;
+    window.open(UTF8ToString(ptr), '_blank', 'noopener');
+    return 1;
   },
 
   // Code page 1251 to UTF-8 through the browser's own decoder.
@@ -521,8 +550,11 @@ mergeInto(LibraryManager.library, {
   },
   bc_ansi_length__deps: ['$BC'],
 
+  // The name as the address shows it: each run of escapes decoded, one that is no UTF-8 kept as written.
   bc_page_name: function() {
-    var path = decodeURIComponent(location.pathname || '');
+    var path = String(location.pathname || '').replace(/(%[0-9A-Fa-f]{2})+/g, function(run) {
+      try { return decodeURIComponent(run); } catch (e) { return run; }
+    });
     BC.pendingText = path.substring(path.lastIndexOf('/') + 1) || 'blockcalc';
     return lengthBytesUTF8(BC.pendingText);
   },

@@ -1,6 +1,13 @@
-# Base64 of a file, for a data: address in the page (the page stays one file).
+# Base64 of bytes: of a file, for a data: address in the page (the page stays one file); of a digest,
+# for the page's security policy (policy.cmake).
 function(blockcalc_base64 file out)
   file(READ "${file}" hex HEX)
+  blockcalc_base64_hex("${hex}" result)
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
+# The same of bytes given as hex digits.
+function(blockcalc_base64_hex hex out)
   set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
   string(LENGTH "${hex}" length)
   set(result "")

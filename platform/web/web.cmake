@@ -25,13 +25,16 @@ function(blockcalc_add_backend_resources target)
   # worker's hash follows.
   file(GLOB site_files ${web}/site/*)
   set_target_properties(${target} PROPERTIES SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/site
-                        LINK_DEPENDS "${web}/dom.js;${shell};${web}/site.cmake;${site_files}")
+                        LINK_DEPENDS "${web}/dom.js;${shell};${web}/icon.cmake;${web}/policy.cmake;${web}/site.cmake;${site_files}")
+  # The policy's hashes first: the worker's hash covers the page's final bytes.
   add_custom_command(TARGET ${target} POST_BUILD VERBATIM
+                     COMMAND ${CMAKE_COMMAND} -DPAGE=$<TARGET_FILE:${target}> -P ${web}/policy.cmake
                      COMMAND ${CMAKE_COMMAND} -DSOURCE=${web}/site -DSITE=${CMAKE_BINARY_DIR}/site
                              -P ${web}/site.cmake)
   target_link_options(${target} PRIVATE "--shell-file=${shell}" -sSINGLE_FILE=1
                       -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0
                       -sMALLOC=emmalloc  # a third of dlmalloc's code; the page makes few, small blocks
                       -sMINIFY_HTML=0  # Debian's emscripten 3.1.6 fails calling its HTML minifier
+                      -sDYNAMIC_EXECUTION=0  # no eval: the page's policy allows none
                       "-sEXPORTED_FUNCTIONS=_main,_bc_event,_bc_enter,_bc_count_key,_bc_address_changed")
 endfunction()

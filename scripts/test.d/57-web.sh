@@ -32,11 +32,13 @@ export PAGE=$page REPORT_TOOL=$ROOT/build/main/cli/blockcalc-report GOLDEN=$ROOT
     WORKED=$ROOT/cli/examples/worked.txt LAYOUT=$ROOT/tests/ui/layout_expected.tsv \
     INPUTS=$ROOT/build/main/inputs.tsv OUTDIR=$out
 # Debian's python, which has python3-selenium. The page, the page on a desktop and in either colour
-# scheme, the link in its address, then its folder as a site (installable, offline, updated); each runs
-# whatever the ones before give.
+# scheme, the link in its address, then its folder as a site (installable, offline, updated), then the
+# page under its security policy and its start-up; each runs whatever the ones before give.
 failed=0
 /usr/bin/python3 "$ROOT/tests/web/page_test.py" || failed=1
 /usr/bin/python3 "$ROOT/tests/web/desktop_test.py" || failed=1
 /usr/bin/python3 "$ROOT/tests/web/link_test.py" || failed=1
 /usr/bin/python3 "$ROOT/tests/web/site_test.py" || failed=1
+/usr/bin/python3 "$ROOT/tests/web/policy_test.py" || failed=1
+/usr/bin/python3 "$ROOT/tests/web/startup_test.py" || failed=1
 exit "$failed"

@@ -539,12 +539,16 @@ class WebPageTest(OnePageTest):
         p = self.page
         host = p.text("LabelSite")
         p.js("""window.opened = []; const real = window.open;
-            window.open = function(url, target) { window.opened.push(url); return real.call(window, url, target); };""")
+            window.open = function(url) { window.opened.push(url); return real.apply(window, arguments); };""")
         handles = len(self.driver.window_handles)
         p.el("LabelSite").click()
         self.assertEqual(p.js("return window.opened;"),
                          [f"http://{host}?utm_source=calc&utm_medium=win&utm_campaign=vormika&utm_term={self.version}"])
         WebDriverWait(self.driver, 5).until(lambda d: len(d.window_handles) == handles + 1)
+        # The site cannot reach back: no opener to send this tab elsewhere.
+        opened = [t for t in self.driver.execute_cdp_cmd("Target.getTargets", {})["targetInfos"]
+                  if t["type"] == "page" and t.get("openerId") == self.driver.current_window_handle]
+        self.assertEqual([t["canAccessOpener"] for t in opened], [False])
         main = self.driver.current_window_handle
         for handle in self.driver.window_handles:
             if handle != main:
