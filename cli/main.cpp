@@ -14,6 +14,7 @@
 #include "cli/capturedrun.h"
 #include "cli/comparetable.h"
 #include "cli/inputfile.h"
+#include "cli/messagetext.h"
 #include "cli/reportjson.h"
 #include "estimate/estimate.h"
 #include "platform/exception.h"
@@ -119,7 +120,7 @@ int main(int argc, char** argv) {
     if (argc - next == 1) {
         const std::string_view arg = argv[next];
         if (arg.size() > 1 && arg.front() == '-')
-            return Fail(2, "unknown option " + std::string(arg) + " (see --help)");
+            return Fail(2, "unknown option " + cli::Shortened(arg) + " (see --help)");
         path = arg;
     }
 
@@ -129,7 +130,7 @@ int main(int argc, char** argv) {
             inputs = cli::ReadInputs(std::cin, "<stdin>");
         } else {
             std::ifstream file(path, std::ios::binary);
-            if (!file) return Fail(2, path + ": cannot open");
+            if (!file) return Fail(2, cli::Escaped(path) + ": cannot open");
             inputs = cli::ReadInputs(file, path);
         }
     } catch (const cli::InputError& e) {
