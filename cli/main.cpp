@@ -8,6 +8,8 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+
+#include "platform/win32/systemlibrary.h"
 #endif
 
 #include "app/versiontext.h"
@@ -92,6 +94,7 @@ int Fail(int code, const std::string& message) {
 
 int main(int argc, char** argv) {
 #ifdef _WIN32
+    platform::win32::LoadLibrariesFromSystemFolderOnly();
     // The same bytes as on Linux: no CR added before "\n" nor taken from the input, no Ctrl-Z end.
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);

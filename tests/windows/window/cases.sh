@@ -541,6 +541,23 @@ site)
     stop_app
     ;;
 
+planted_library)
+    # A stranger's msftedit.dll ($LIBRARY) beside a copy of the program, as in a downloads folder: it takes
+    # the rich edit from the system folder, so the stranger's is never loaded (it would leave
+    # msftedit.dll.loaded). Wine prefers its own library to one beside a program, where Windows takes the
+    # one beside it: native first makes Wine do what Windows does.
+    rm -rf "$WORK/app"
+    mkdir -p "$WORK/app"
+    cp "$EXE" "$WORK/app/blockcalc.exe"
+    cp "$LIBRARY" "$WORK/app/msftedit.dll"
+    export EXE=$WORK/app/blockcalc.exe WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-};msftedit=n,b"
+    start_app
+    expect_eq "$(col FormCalc 8)" "Калькулятор пенобетонных блоков. Версия 1.0.0.1" caption
+    expect_eq "$(col RichEdit 2)" RichEdit50W "the report's class"
+    [ ! -e "$WORK/app/msftedit.dll.loaded" ] || fail "the msftedit.dll beside the program was loaded"
+    stop_app
+    ;;
+
 *)
     fail "unknown case $case_name"
     ;;
