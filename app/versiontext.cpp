@@ -55,7 +55,8 @@ F* VersionFunction(const char* name) {
 }
 
 DWORD GetFileVersionInfoSizeA(LPCSTR file, LPDWORD handle) {
-    static auto* const function = VersionFunction<decltype(::GetFileVersionInfoSizeA)>("GetFileVersionInfoSizeA");
+    static auto* const function =
+        VersionFunction<decltype(::GetFileVersionInfoSizeA)>("GetFileVersionInfoSizeA");
     return function ? function(file, handle) : 0;
 }
 

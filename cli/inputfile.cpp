@@ -86,7 +86,8 @@ EstimateInputs ReadInputs(std::istream& stream, const std::string& fileName) {
         const LineReader::Result got = reader.Next(text);
         if (got == LineReader::Result::End) break;
         if (got == LineReader::Result::TooLong)
-            throw InputError(Where(fileName, lineNo) + "line longer than " + std::to_string(kMaxLineBytes) + " bytes");
+            throw InputError(Where(fileName, lineNo) + "line longer than " + std::to_string(kMaxLineBytes) +
+                             " bytes");
         const bool blank = text.find_first_not_of(" \t") == std::string::npos;
         if (blank || text.front() == '#') continue;
         const auto eq = text.find('=');
@@ -96,11 +97,13 @@ EstimateInputs ReadInputs(std::istream& stream, const std::string& fileName) {
             throw InputError(Where(fileName, lineNo) + "\"" + name + "\" is already given on line " +
                              std::to_string(it->second));
         const std::size_t i = estimate::InputIndex(name);
-        if (i == kInputs.size()) throw InputError(Where(fileName, lineNo) + "unknown name \"" + Shortened(name) + "\"");
+        if (i == kInputs.size())
+            throw InputError(Where(fileName, lineNo) + "unknown name \"" + Shortened(name) + "\"");
         const estimate::InputRow& row = kInputs[i];
         std::string value = text.substr(eq + 1);
         if (!estimate::Allowed(row, value)) {
-            std::string message = Where(fileName, lineNo) + "bad value \"" + Shortened(value) + "\" for " + name;
+            std::string message =
+                Where(fileName, lineNo) + "bad value \"" + Shortened(value) + "\" for " + name;
             if (row.choice) message += " (0 to " + std::to_string(row.items.size() - 1) + ")";
             throw InputError(message);
         }

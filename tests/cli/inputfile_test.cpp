@@ -1,5 +1,7 @@
 // The input reader on what a file from a stranger may hold: control bytes and broken UTF-8 in its
 // messages, lines too long to hold, and more lines than a 32-bit counter counts.
+#include "cli/inputfile.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/inputfile.h"
 #include "cli/messagetext.h"
 
 namespace {
@@ -43,13 +44,13 @@ TEST(MessageText, EscapesControlsAndWhatIsNotUtf8) {
         {"C:\\Users\\a.txt", "C:\\Users\\a.txt"},  // a backslash is no control: Windows paths stay readable
         {"a\x1B]0;t\x07\x1B[2Jb", "a\\x1B]0;t\\x07\\x1B[2Jb"},
         {"\t\r\n\x7F", "\\x09\\x0D\\x0A\\x7F"},
-        {"\xC2\x9B" "2J", "\\xC2\\x9B2J"},        // U+009B, the one-character CSI
-        {"\xC2\xA0\xF0\x9F\x98\x80", "\xC2\xA0\xF0\x9F\x98\x80"},  // U+00A0 and a letter outside the BMP
-        {"\xFF\xC0\xAF", "\\xFF\\xC0\\xAF"},                     // never UTF-8, an overlong "/"
-        {"\xED\xA0\x80", "\\xED\\xA0\\x80"},                     // a surrogate
-        {"\xE2\x82=", "\\xE2\\x82="},                            // a sequence cut short
+        {"\u009B2J", "\\xC2\\x9B2J"},                              // U+009B, the one-character CSI
+        {"\xC2\xA0\xF0\x9F\x98\x80", "\xC2\xA0\xF0\x9F\x98\x80"},  // U+00A0 and a character outside the BMP
+        {"\xFF\xC0\xAF", "\\xFF\\xC0\\xAF"},                       // never UTF-8, an overlong "/"
+        {"\xED\xA0\x80", "\\xED\\xA0\\x80"},                       // a surrogate
+        {"\xE2\x82=", "\\xE2\\x82="},                              // a sequence cut short
     };
-    for (const auto& c : cases) EXPECT_EQ(cli::Escaped(c.text), c.shown) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(cli::Escaped(c.text), c.shown) << "expected " << c.shown;
     EXPECT_EQ(cli::Escaped(std::string("a\0b", 3)), "a\\x00b");
 }
 
@@ -69,13 +70,13 @@ TEST(MessageText, ShortensByCharactersAfterEscaping) {
 // Serves `head`, then `count` bytes `fill`, then `tail`, in pieces as a file would come, and counts
 // what the reader drew.
 class MadeInput : public std::streambuf {
-public:
+  public:
     MadeInput(std::string head, char fill, std::uint64_t count, std::string tail)
         : head_(std::move(head)), tail_(std::move(tail)), fillLeft_(count), block_(1 << 20, fill) {}
 
     std::uint64_t Drawn() const { return drawn_ - static_cast<std::uint64_t>(egptr() - gptr()); }
 
-protected:
+  protected:
     int_type underflow() override {
         std::string* piece = nullptr;
         std::size_t size = 0;
@@ -99,7 +100,7 @@ protected:
         return traits_type::to_int_type(*gptr());
     }
 
-private:
+  private:
     std::string head_, tail_, current_;
     std::uint64_t fillLeft_;
     std::string block_;

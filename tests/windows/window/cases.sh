@@ -558,6 +558,25 @@ planted_library)
     stop_app
     ;;
 
+windows_key_enter)
+    # The Windows key held with Enter counts as Ctrl, Shift or Alt do: neither the default button from a
+    # field nor the focused "Расчитать" is pressed; then a plain Enter on it writes the report.
+    start_app
+    click Edit_b
+    within 5 focus_on Edit_b || fail "click on Edit_b: focus on $(probe focus)"
+    key super+Return
+    expect_eq "$(text_of RichEdit)" "" "Windows+Enter in a field"
+    click CSpinEdit_DoorCount
+    key Tab
+    within 5 focus_on ButtonCalc || fail "Tab from the door count: focus on $(probe focus)"
+    key super+Return
+    expect_eq "$(text_of RichEdit)" "" "Windows+Enter on the focused Расчитать"
+    key Return
+    [ "$(report_lines | head -1)" = "Периметр ограждающих конструкций: 30 м" ] ||
+        fail "a plain Enter on the focused Расчитать: no report"
+    stop_app
+    ;;
+
 *)
     fail "unknown case $case_name"
     ;;
