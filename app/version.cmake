@@ -3,7 +3,7 @@ add_library(app_version STATIC ${CMAKE_CURRENT_LIST_DIR}/versiontext.cpp)
 target_include_directories(app_version PUBLIC ${PROJECT_SOURCE_DIR})
 target_compile_features(app_version PUBLIC cxx_std_20)
 if(WIN32)
-  target_link_libraries(app_version PRIVATE version)
+  # version.dll is loaded at run time, from the system folder (versiontext.cpp).
 elseif(EMSCRIPTEN)
   # A page has no version block to read (see versiontext.cpp).
 else()

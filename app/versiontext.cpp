@@ -27,6 +27,8 @@ std::string VersionText() { return VersionTextOf(ExeName()); }
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "platform/win32/systemlibrary.h"
 #else
 #include <unistd.h>
 
@@ -40,9 +42,33 @@ namespace app {
 namespace {
 
 #ifdef _WIN32
-using ::GetFileVersionInfoA;
-using ::GetFileVersionInfoSizeA;
-using ::VerQueryValueA;
+// version.dll is loaded from the system folder when first asked, not imported: an import is looked
+// for beside the program first. Without it nothing can be read, as with no version block.
+FARPROC VersionFunction(const char* name) {
+    static const HMODULE library = platform::win32::LoadSystemLibrary(L"version.dll");
+    return library ? GetProcAddress(library, name) : nullptr;
+}
+
+template <class F>
+F* VersionFunction(const char* name) {
+    return reinterpret_cast<F*>(reinterpret_cast<void*>(VersionFunction(name)));
+}
+
+DWORD GetFileVersionInfoSizeA(LPCSTR file, LPDWORD handle) {
+    static auto* const function =
+        VersionFunction<decltype(::GetFileVersionInfoSizeA)>("GetFileVersionInfoSizeA");
+    return function ? function(file, handle) : 0;
+}
+
+BOOL GetFileVersionInfoA(LPCSTR file, DWORD handle, DWORD size, LPVOID block) {
+    static auto* const function = VersionFunction<decltype(::GetFileVersionInfoA)>("GetFileVersionInfoA");
+    return function ? function(file, handle, size, block) : FALSE;
+}
+
+BOOL VerQueryValueA(LPCVOID block, LPCSTR path, LPVOID* value, PUINT length) {
+    static auto* const function = VersionFunction<decltype(::VerQueryValueA)>("VerQueryValueA");
+    return function ? function(block, path, value, length) : FALSE;
+}
 
 void* AllocFixed(DWORD size) { return ::GlobalAlloc(GMEM_FIXED, size); }
 void FreeFixed(void* block) { ::GlobalFree(block); }

@@ -8,12 +8,15 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+
+#include "platform/win32/systemlibrary.h"
 #endif
 
 #include "app/versiontext.h"
 #include "cli/capturedrun.h"
 #include "cli/comparetable.h"
 #include "cli/inputfile.h"
+#include "cli/messagetext.h"
 #include "cli/reportjson.h"
 #include "estimate/estimate.h"
 #include "estimate/inputtable.h"
@@ -122,6 +125,7 @@ int Fail(int code, const std::string& message) {
 
 int main(int argc, char** argv) {
 #ifdef _WIN32
+    platform::win32::LoadLibrariesFromSystemFolderOnly();
     // The same bytes as on Linux: no CR added before "\n" nor taken from the input, no Ctrl-Z end.
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
@@ -152,7 +156,7 @@ int main(int argc, char** argv) {
     if (argc - next == 1) {
         const std::string_view arg = argv[next];
         if (arg.size() > 1 && arg.front() == '-')
-            return Fail(2, "unknown option " + std::string(arg) + " (see --help)");
+            return Fail(2, "unknown option " + cli::Shortened(arg) + " (see --help)");
         path = arg;
     }
 
@@ -162,7 +166,7 @@ int main(int argc, char** argv) {
             inputs = cli::ReadInputs(std::cin, "<stdin>");
         } else {
             std::ifstream file(path, std::ios::binary);
-            if (!file) return Fail(2, path + ": cannot open");
+            if (!file) return Fail(2, cli::Escaped(path) + ": cannot open");
             inputs = cli::ReadInputs(file, path);
         }
     } catch (const cli::InputError& e) {

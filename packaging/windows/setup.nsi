@@ -43,7 +43,10 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "${COPYRIGHT}"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
-!define MUI_FINISHPAGE_RUN "$INSTDIR\blockcalc.exe"
+; The finish page's box starts the calculator through the desktop's running shell, which starts it as the
+; user at the desktop, without the administrator rights this program runs with (Exec would pass them on).
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_FUNCTION RunAsDesktopUser
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
@@ -53,6 +56,10 @@ Function .onInit
   ; One installation for every user of the machine, so the shortcut goes to the common Start menu.
   SetShellVarContext all
   SetRegView 64
+FunctionEnd
+
+Function RunAsDesktopUser
+  Exec '"$WINDIR\explorer.exe" "$INSTDIR\blockcalc.exe"'
 FunctionEnd
 
 Function un.onInit

@@ -8,6 +8,7 @@
 
 #include "platform/controls.h"
 #include "platform/title.h"
+#include "platform/win32/systemlibrary.h"
 #include "platform/win32/winutil.h"
 
 namespace platform {
@@ -16,6 +17,7 @@ TApplication* Application = nullptr;
 
 TApplication::TApplication(int&, char**)
     : instance_(GetModuleHandleW(nullptr)), showCommand_(SW_SHOWDEFAULT) {
+    win32::LoadLibrariesFromSystemFolderOnly();
     // What WinMain would get as its show command.
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;

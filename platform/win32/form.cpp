@@ -163,8 +163,10 @@ bool TForm::PreTranslate(const MSG& message) {
     if (message.wParam != VK_RETURN) return false;
     TControl* focused = FocusedControl();
     auto* button = dynamic_cast<TButton*>(focused);
-    const EnterKey key{control || alt || GetKeyState(VK_SHIFT) < 0, focused && focused->KeepsEnter(),
-                       button != nullptr, defaultButton_ && defaultButton_->Enabled()};
+    const bool windowsKey = GetKeyState(VK_LWIN) < 0 || GetKeyState(VK_RWIN) < 0;
+    const EnterKey key{control || alt || GetKeyState(VK_SHIFT) < 0 || windowsKey,
+                       focused && focused->KeepsEnter(), button != nullptr,
+                       defaultButton_ && defaultButton_->Enabled()};
     if (TButton* pressed = PressedByEnter(key, button, defaultButton_)) pressed->Click();
     return FormTakesEnter(key);
 }

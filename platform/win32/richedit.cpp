@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/win32/systemlibrary.h"
 #include "platform/win32/winutil.h"
 
 namespace platform {
@@ -19,7 +20,7 @@ namespace platform {
 namespace {
 
 const wchar_t* RichEditClass() {
-    static const bool loaded = LoadLibraryW(L"Msftedit.dll") != nullptr;
+    static const bool loaded = win32::LoadSystemLibrary(L"Msftedit.dll") != nullptr;
     (void)loaded;
     return MSFTEDIT_CLASS;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/dpi.h"
+#include "platform/win32/systemlibrary.h"
 
 namespace platform::win32 {
 
@@ -118,7 +119,7 @@ std::wstring ExePath() {
 FARPROC LibraryFunction(const wchar_t* library, const char* name) {
     // Kept loaded for the life of the process.
     HMODULE module = GetModuleHandleW(library);
-    if (!module) module = LoadLibraryW(library);
+    if (!module) module = LoadSystemLibrary(library);
     return module ? GetProcAddress(module, name) : nullptr;
 }
 

@@ -47,7 +47,7 @@ SIZE TextExtent(HFONT font, std::wstring_view text);
 // The executable's full path.
 std::wstring ExePath();
 
-// A function of a system library loaded on first use, or null. The shell and the spooler pull in many
+// A function of a system library (from the system folder) loaded on first use, or null. The shell and the spooler pull in many
 // libraries of their own, which the start-up would pay for though few sessions open a link or print.
 FARPROC LibraryFunction(const wchar_t* library, const char* name);
 

@@ -12,7 +12,7 @@ exe="$ROOT/build/windows/cli/blockcalc-report.exe"
 cmake -S "$ROOT" -B "$ROOT/build/windows-host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLOCKCALC_WITH_QT=OFF \
       -DBLOCKCALC_BENCH=OFF -DBLOCKCALC_WINDOWS_EXE="$exe" \
       -DBLOCKCALC_WINDOWS_WINDOW_EXE="$ROOT/build/windows/program/blockcalc.exe" >/dev/null
-cmake --build "$ROOT/build/windows-host" -j"$(build_jobs)" --target blockcalc-report windows_resources_tests
+cmake --build "$ROOT/build/windows-host" -j"$(build_jobs)" --target blockcalc-report windows_resources_tests windows_planted_library
 
 # One fresh Wine prefix for the whole run, without the Mono and Gecko installers, and one wineserver
 # kept alive across the tests.

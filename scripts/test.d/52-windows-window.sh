@@ -16,7 +16,7 @@ exe="$ROOT/build/windows/program/blockcalc.exe"
 host="$ROOT/build/windows-host"
 cmake -S "$ROOT" -B "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLOCKCALC_WITH_QT=OFF -DBLOCKCALC_BENCH=OFF \
       -DBLOCKCALC_WINDOWS_EXE="$ROOT/build/windows/cli/blockcalc-report.exe" -DBLOCKCALC_WINDOWS_WINDOW_EXE="$exe" >/dev/null
-cmake --build "$host" -j"$(build_jobs)" --target blockcalc-report windows_window_probe
+cmake --build "$host" -j"$(build_jobs)" --target blockcalc-report windows_window_probe windows_planted_library
 
 tmp=$(mktemp -d /tmp/blockcalc-window.XXXXXX)
 export WINEPREFIX=$tmp/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

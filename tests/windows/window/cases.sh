@@ -541,6 +541,42 @@ site)
     stop_app
     ;;
 
+planted_library)
+    # A stranger's msftedit.dll ($LIBRARY) beside a copy of the program, as in a downloads folder: it takes
+    # the rich edit from the system folder, so the stranger's is never loaded (it would leave
+    # msftedit.dll.loaded). Wine prefers its own library to one beside a program, where Windows takes the
+    # one beside it: native first makes Wine do what Windows does.
+    rm -rf "$WORK/app"
+    mkdir -p "$WORK/app"
+    cp "$EXE" "$WORK/app/blockcalc.exe"
+    cp "$LIBRARY" "$WORK/app/msftedit.dll"
+    export EXE=$WORK/app/blockcalc.exe WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-};msftedit=n,b"
+    start_app
+    expect_eq "$(col FormCalc 8)" "Калькулятор пенобетонных блоков. Версия 1.0.0.1" caption
+    expect_eq "$(col RichEdit 2)" RichEdit50W "the report's class"
+    [ ! -e "$WORK/app/msftedit.dll.loaded" ] || fail "the msftedit.dll beside the program was loaded"
+    stop_app
+    ;;
+
+windows_key_enter)
+    # The Windows key held with Enter counts as Ctrl, Shift or Alt do: neither the default button from a
+    # field nor the focused "Расчитать" is pressed; then a plain Enter on it writes the report.
+    start_app
+    click Edit_b
+    within 5 focus_on Edit_b || fail "click on Edit_b: focus on $(probe focus)"
+    key super+Return
+    expect_eq "$(text_of RichEdit)" "" "Windows+Enter in a field"
+    click CSpinEdit_DoorCount
+    key Tab
+    within 5 focus_on ButtonCalc || fail "Tab from the door count: focus on $(probe focus)"
+    key super+Return
+    expect_eq "$(text_of RichEdit)" "" "Windows+Enter on the focused Расчитать"
+    key Return
+    [ "$(report_lines | head -1)" = "Периметр ограждающих конструкций: 30 м" ] ||
+        fail "a plain Enter on the focused Расчитать: no report"
+    stop_app
+    ;;
+
 *)
     fail "unknown case $case_name"
     ;;
