@@ -4,8 +4,8 @@ set -euo pipefail
 need_packages emscripten nodejs chromium chromium-driver python3-selenium poppler-utils fonts-dejavu-core fonts-wine
 export NODE_PATH=/usr/share/nodejs  # Debian's emscripten needs it when the node on PATH is not Debian's
 
-cmake -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$ROOT/build/main" -j"$(build_jobs)" --target blockcalc-report inputs_tsv
+with_build_lock main cmake -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+with_build_lock main cmake --build "$ROOT/build/main" -j"$(build_jobs)" --target blockcalc-report inputs_tsv
 
 # The first build also builds emscripten's own libraries into build/emcache, which takes minutes.
 cd "$ROOT"
