@@ -27,11 +27,12 @@ export -f need_packages _missing_packages need_locale build_jobs with_build_lock
     release_test_printer
 export BASE_PACKAGES_LIST="${BASE_PACKAGES[*]}"
 
-# A stage that spends its time waiting on Wine and X rather than on the processors starts in the
-# background at once, building what it runs itself, and the other stages run beside it: they share its
-# Windows build folders only under with_build_lock and the test printer only under hold_test_printer,
-# and use neither its display nor its Wine prefix. Its output is shown when it ends.
-BESIDE=(52-windows-window)
+# A stage that spends much of its time waiting rather than computing (on Wine and X, on the browser,
+# on the network) starts in the background at once, building what it runs itself, and the other
+# stages run beside it: they share its build folders only under with_build_lock and the test printer
+# only under hold_test_printer, and use neither its display, its Wine prefix nor its browser. Its
+# output is shown when it ends.
+BESIDE=(52-windows-window 57-web)
 beside() { [[ " ${BESIDE[*]} " == *" $(basename "$1" .sh) "* ]]; }
 
 # The first stage's packages before anything runs beside it, so that it starts at once.
