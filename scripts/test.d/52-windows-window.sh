@@ -43,6 +43,7 @@ trap cleanup EXIT
 # One display for the whole run: Wine's desktop process stays with the display it started on.
 cat >"$tmp/under-display.sh" <<'SCRIPT'
 set -euo pipefail
+source "$ROOT/scripts/lib.sh"  # xvfb-run, a sh script, passes no shell functions on
 /usr/lib/wine/wineserver64 -p
 /usr/lib/wine/wine64 wineboot --init >"$tmp/wineboot.log" 2>&1 || { cat "$tmp/wineboot.log"; exit 1; }
 cd "$host"
