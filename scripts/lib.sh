@@ -28,6 +28,36 @@ _missing_packages() {
     [ ${#MISSING_PACKAGES[@]} -gt 0 ]
 }
 
+# The packages a stage script installs, as its need_packages lines at the start of a line name them
+# (continued lines joined, comments dropped); a call under a condition is left to the stage.
+stage_packages() {
+    sed -e ':a' -e '/\\$/{N; s/\\\n//; ba' -e '}' "$1" |
+        sed -n 's/#.*//; s/^[[:space:]]*need_packages[[:space:]]\{1,\}//p' | tr -s ' \t' '\n' |
+        grep -E '^[a-z0-9][a-z0-9.+-]+$' || true
+}
+
+# Runs a command holding the lock of a build folder that stages running side by side share: two
+# builds in one folder at once would write the same files.
+with_build_lock() {  # NAME COMMAND...
+    local name=$1
+    shift
+    mkdir -p "$ROOT/build"
+    flock "$ROOT/build/.$name.lock" "$@"
+}
+
+# Takes the test printer (tests/printer/pdf-printer.sh, the machine's default printer while it is up)
+# for the calling shell until release_test_printer: stages that print may run side by side, and so
+# may other checkouts on the machine. Start the spooler with 8>&-, so that its cupsd does not keep
+# the lock.
+hold_test_printer() {
+    exec 8>>"${TMPDIR:-/tmp}/blockcalc-printer.lock"
+    flock 8
+}
+release_test_printer() {
+    flock -u 8
+    exec 8>&-
+}
+
 # The packages every build needs (binutils: the tests' configuration needs objcopy).
 BASE_PACKAGES=(g++ binutils cmake make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev
                libgmock-dev libbenchmark-dev nlohmann-json3-dev)

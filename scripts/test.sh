@@ -23,15 +23,40 @@ else
     done
 fi
 
-export -f need_packages _missing_packages need_locale build_jobs
+export -f need_packages _missing_packages need_locale build_jobs with_build_lock hold_test_printer \
+    release_test_printer
 export BASE_PACKAGES_LIST="${BASE_PACKAGES[*]}"
-need_packages "${BASE_PACKAGES[@]}" ccache
-use_compiler_cache
 
-# A stage that spends its time waiting on Wine and X rather than on the processors starts in the
-# background, and the stages after it run beside it: none of them uses its build folders, its display
-# or the test printer. Its output is shown when it ends.
-BESIDE=(52-windows-window)
+# A stage that spends much of its time waiting rather than computing (on Wine and X, on the browser,
+# on the network) starts in the background at once, building what it runs itself, and the other
+# stages run beside it: they share its build folders only under with_build_lock and the test printer
+# only under hold_test_printer, and use neither its display, its Wine prefix nor its browser. Its
+# output is shown when it ends.
+BESIDE=(52-windows-window 57-web)
+beside() { [[ " ${BESIDE[*]} " == *" $(basename "$1" .sh) "* ]]; }
+
+# The first stage's packages before anything runs beside it, so that it starts at once.
+first=()
+for stage in "${stages[@]}"; do
+    beside "$stage" && continue
+    mapfile -t first < <(stage_packages "$stage")
+    [ ${#first[@]} -eq 0 ] || break
+done
+need_packages "${BASE_PACKAGES[@]}" ccache "${first[@]}"
+use_compiler_cache
+mkdir -p "$ROOT/build/stage-logs"
+
+# The other stages' packages are installed in the background meanwhile, stage by stage in their order,
+# while the first stages compile: downloading and unpacking wait on the network and the disk more than
+# on the processors. A stage still installs what it needs itself (need_packages waits for apt's lock
+# while the background holds it), so a failure here only costs time.
+(
+    for stage in "${stages[@]}"; do
+        mapfile -t packages < <(stage_packages "$stage")
+        [ ${#packages[@]} -eq 0 ] || need_packages "${packages[@]}" || echo "(the stage installs them itself)"
+    done
+) >"$ROOT/build/stage-logs/packages.log" 2>&1 </dev/null &
+packages_pid=$!
 
 failed=()
 passed=0
@@ -56,35 +81,39 @@ finish_beside() {
     for i in "${!beside_pid[@]}"; do
         status=0
         wait "${beside_pid[$i]}" || status=$?
-        echo "=== ${beside_name[$i]} (ran beside the stages after it)"
+        echo "=== ${beside_name[$i]} (ran beside the other stages)"
         cat "$ROOT/build/stage-logs/${beside_name[$i]}.log"
         record "${beside_name[$i]}" "$status" $((SECONDS - beside_started[$i]))
     done
     beside_pid=()
 }
 # Interrupted, the test command takes its background stages with it (each leads a process group).
-trap 'for pid in "${beside_pid[@]}"; do kill -TERM -- "-$pid" 2>/dev/null || true; done' EXIT
+trap 'for pid in "${beside_pid[@]}"; do kill -TERM -- "-$pid" 2>/dev/null || true; done
+      kill "$packages_pid" 2>/dev/null || true' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
 for stage in "${stages[@]}"; do
     name=$(basename "$stage" .sh)
-    started=$SECONDS
-    if [[ " ${BESIDE[*]} " == *" $name "* ]]; then
+    if beside "$stage"; then
         echo "=== $name: starts in the background, its output comes when it ends"
-        mkdir -p "$ROOT/build/stage-logs"
         setsid bash "$stage" >"$ROOT/build/stage-logs/$name.log" 2>&1 </dev/null &
         beside_pid+=($!)
         beside_name+=("$name")
-        beside_started+=("$started")
-        continue
+        beside_started+=("$SECONDS")
     fi
+done
+for stage in "${stages[@]}"; do
+    name=$(basename "$stage" .sh)
+    started=$SECONDS
+    ! beside "$stage" || continue
     echo "=== $name"
     status=0
     bash "$stage" || status=$?
     record "$name" "$status" $((SECONDS - started))
 done
 finish_beside
+wait "$packages_pid" || true
 trap - EXIT
 echo
 echo "stage times:"

@@ -3,8 +3,8 @@
 # is moved the least that puts it wholly on the screen, or to the top-left corner when it is larger.
 set -euo pipefail
 need_packages xvfb xauth xdotool fonts-wine
-cmake -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$ROOT/build/main" -j"$(build_jobs)" --target blockcalc
+with_build_lock main cmake -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+with_build_lock main cmake --build "$ROOT/build/main" -j"$(build_jobs)" --target blockcalc
 program=$ROOT/build/main/program/blockcalc
 
 # Prints "left,top widthxheight" of the program's window once it is shown with its versioned caption.
@@ -13,12 +13,16 @@ place_on() {
         QT_QPA_PLATFORM=xcb "$0" >/dev/null 2>&1 &
         pid=$!
         trap "kill $pid 2>/dev/null || true" EXIT
-        for _ in $(seq 1 100); do
+        # The window once it is mapped, which follows its placing: up to a minute, as long as a busy
+        # machine may take to start the program, or until the program has ended.
+        w=""
+        deadline=$((SECONDS + 60))
+        while [ -z "$w" ] && [ "$SECONDS" -lt "$deadline" ]; do
+            kill -0 "$pid" 2>/dev/null || { echo "the program ended without a window"; exit 0; }
             w=$(xdotool search --onlyvisible --name "^Калькулятор пенобетонных блоков\. Версия 1\.0\.0\.1$" 2>/dev/null | head -n 1) || true
-            [ -n "$w" ] && break
-            sleep 0.1
+            [ -n "$w" ] || sleep 0.1
         done
-        [ -n "$w" ] || { echo "no window"; exit 0; }
+        [ -n "$w" ] || { echo "no window within a minute"; exit 0; }
         eval "$(xdotool getwindowgeometry --shell "$w")"
         echo "$X,$Y ${WIDTH}x$HEIGHT"
     ' "$program"

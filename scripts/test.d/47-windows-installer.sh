@@ -3,8 +3,8 @@ set -euo pipefail
 need_packages wine64 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 nsis xvfb xauth xdotool binutils  # strings
 
 cd "$ROOT"
-cmake --preset mingw-w64 >/dev/null
-cmake --build --preset mingw-w64 -j"$(build_jobs)"
+with_build_lock windows cmake --preset mingw-w64 >/dev/null
+with_build_lock windows cmake --build --preset mingw-w64 -j"$(build_jobs)"
 version=$(sed -n 's/^#define BLOCKCALC_FILEVERSION_STR "\(.*\)"$/\1/p' app/versionvalues.h)
 setup="$ROOT/build/windows/blockcalc-$version-setup.exe"
 [ -f "$setup" ] || { echo "no setup program $setup"; exit 1; }

@@ -5,12 +5,14 @@ set -euo pipefail
 need_packages poppler-utils fonts-dejavu-core fonts-wine cups cups-client cups-filters cups-ipp-utils
 spooler="$ROOT/tests/printer/pdf-printer.sh"
 
-cmake -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$ROOT/build/main" -j"$(build_jobs)" --target outward_print_test formcalc_print_test
+with_build_lock main cmake -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+with_build_lock main cmake --build "$ROOT/build/main" -j"$(build_jobs)" --target outward_print_test formcalc_print_test
 cd "$ROOT/build/main"
 export QT_QPA_PLATFORM=offscreen
 
-outdir=$(bash "$spooler" start | tail -n 1)
+# The printer is held until the no-printer case is done: the window stage may print beside this one.
+hold_test_printer
+outdir=$(bash "$spooler" start 8>&- | tail -n 1)
 trap 'bash "$spooler" stop || true' EXIT
 [ -d "$outdir" ] || { echo "spooler gave no output folder: $outdir"; exit 1; }
 before=$(ls "$outdir")

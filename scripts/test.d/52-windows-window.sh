@@ -8,15 +8,17 @@ need_packages wine64 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 xvfb xauth x
 spooler="$ROOT/tests/printer/pdf-printer.sh"
 
 cd "$ROOT"
-cmake --preset mingw-w64 >/dev/null
-cmake --build --preset mingw-w64 -j"$(build_jobs)"
+# The Windows build folders are shared with the Windows stages, which may run beside this one.
+with_build_lock windows cmake --preset mingw-w64 >/dev/null
+with_build_lock windows cmake --build --preset mingw-w64 -j"$(build_jobs)"
 exe="$ROOT/build/windows/program/blockcalc.exe"
 
 # The Linux report tool to compare with and the probe, in the host build that the Windows stages share.
 host="$ROOT/build/windows-host"
-cmake -S "$ROOT" -B "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLOCKCALC_WITH_QT=OFF -DBLOCKCALC_BENCH=OFF \
+with_build_lock windows cmake -S "$ROOT" -B "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLOCKCALC_WITH_QT=OFF -DBLOCKCALC_BENCH=OFF \
       -DBLOCKCALC_WINDOWS_EXE="$ROOT/build/windows/cli/blockcalc-report.exe" -DBLOCKCALC_WINDOWS_WINDOW_EXE="$exe" >/dev/null
-cmake --build "$host" -j"$(build_jobs)" --target blockcalc-report windows_window_probe windows_planted_library
+with_build_lock windows cmake --build "$host" -j"$(build_jobs)" \
+    --target blockcalc-report windows_window_probe windows_planted_library
 
 tmp=$(mktemp -d /tmp/blockcalc-window.XXXXXX)
 export WINEPREFIX=$tmp/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -42,13 +44,17 @@ trap cleanup EXIT
 # One display for the whole run: Wine's desktop process stays with the display it started on.
 cat >"$tmp/under-display.sh" <<'SCRIPT'
 set -euo pipefail
+source "$ROOT/scripts/lib.sh"  # xvfb-run, a sh script, passes no shell functions on
 /usr/lib/wine/wineserver64 -p
 /usr/lib/wine/wine64 wineboot --init >"$tmp/wineboot.log" 2>&1 || { cat "$tmp/wineboot.log"; exit 1; }
 cd "$host"
 ctest --output-on-failure --no-tests=error -L '^wine-window$'
 
 # Printing: the spooler's queue is the default printer while the print case runs; then it is stopped.
-outdir=$(bash "$spooler" start | tail -n 1)
+# The printer is held until the no-printer case is done: the print stage may run beside this one.
+hold_test_printer
+trap '[ ! -e "$tmp/spooler-started" ] || bash "$spooler" stop 8>&- || true' EXIT  # while the printer is held
+outdir=$(bash "$spooler" start 8>&- | tail -n 1)
 echo started >"$tmp/spooler-started"
 [ -d "$outdir" ] || { echo "spooler gave no output folder: $outdir"; exit 1; }
 PRINT_OUTDIR=$outdir ctest --output-on-failure --no-tests=error -R '^wine-window\.print$'
@@ -59,9 +65,10 @@ if [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ]; then
     export CUPS_SERVER=/nonexistent/cups.sock
 fi
 ctest --output-on-failure --no-tests=error -R '^wine-window\.no_printer$'
+release_test_printer
 SCRIPT
 export host tmp spooler
-# Large enough for the window at 192 dpi (1656 x 1134 and its frame). The stages after this one run
+# Large enough for the window at 192 dpi (1656 x 1134 and its frame). The other stages run
 # beside it and take the first free display from :99 up: this one looks from :520 up, so that two
 # starting at the same moment do not pick the same.
 xvfb-run -n 520 -a -s "-screen 0 1920x1280x24" bash "$tmp/under-display.sh"

@@ -4,9 +4,6 @@ set -euo pipefail
 need_packages emscripten nodejs chromium chromium-driver python3-selenium poppler-utils fonts-dejavu-core fonts-wine
 export NODE_PATH=/usr/share/nodejs  # Debian's emscripten needs it when the node on PATH is not Debian's
 
-cmake -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$ROOT/build/main" -j"$(build_jobs)" --target blockcalc-report inputs_tsv
-
 # The first build also builds emscripten's own libraries into build/emcache, which takes minutes.
 cd "$ROOT"
 cmake --preset web >/dev/null
@@ -25,6 +22,11 @@ command -v npm >/dev/null || need_packages npm
 export NODE=/usr/bin/node CHROME_PATH=/usr/bin/chromium
 echo "node: $("$NODE" --version), npm: $(npm --version)"
 (cd "$ROOT/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
+
+# The Linux report tool to compare with, and the inputs' table, last: the main build folder may be busy
+# with a stage beside this one.
+with_build_lock main cmake -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+with_build_lock main cmake --build "$ROOT/build/main" -j"$(build_jobs)" --target blockcalc-report inputs_tsv
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT

@@ -3,8 +3,8 @@
 set -euo pipefail
 # file: CPack finds the programs to hand to dpkg-shlibdeps with it.
 need_packages dpkg-dev binutils file desktop-file-utils appstream lintian man-db xvfb xauth xdotool
-cmake -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$ROOT/build/main" -j"$(build_jobs)"
+with_build_lock main cmake -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+with_build_lock main cmake --build "$ROOT/build/main" -j"$(build_jobs)"
 cd "$ROOT/build/main"
 rm -f packages/blockcalc_*.deb
 cpack -G DEB >cpack.log 2>&1 || { cat cpack.log; exit 1; }
@@ -66,7 +66,9 @@ caption=$(xvfb-run -a -s "-screen 0 1366x768x24" bash -c '
     QT_QPA_PLATFORM=xcb "$0" >/dev/null 2>&1 &
     pid=$!
     trap "kill $pid 2>/dev/null || true" EXIT
-    for _ in $(seq 1 100); do
+    # Up to a minute for the window, as long as a busy machine may take to start the program.
+    deadline=$((SECONDS + 60))
+    while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$pid" 2>/dev/null; do
         w=$(xdotool search --onlyvisible --name "Калькулятор" 2>/dev/null | head -n 1) || true
         [ -n "$w" ] && { xdotool getwindowname "$w"; exit 0; }
         sleep 0.1

@@ -1,6 +1,6 @@
-# Reproducible releases: scripts/release.sh, run for the same commit in two folders one after the other
-# (with a different umask and time zone around it), gives the same bytes in every file of dist/. On a
-# difference diffoscope shows the first differing file.
+# Reproducible releases: scripts/release.sh, run for the same commit in two folders at the same time
+# (with a different umask and time zone around one of them), gives the same bytes in every file of
+# dist/. On a difference diffoscope shows the first differing file.
 set -euo pipefail
 need_packages git diffoscope dpkg-dev file binutils g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 nsis zip emscripten nodejs
 
@@ -32,10 +32,18 @@ checkout "$one"
 # Both builds share the web page's emscripten library cache (the one stage 57 fills): built once, it costs
 # minutes, and its libraries are the same whoever built them.
 export BLOCKCALC_EM_CACHE=$ROOT/build/emcache
-"$one/scripts/release.sh" >"$work/one.log" 2>&1 || { cat "$work/one.log"; exit 1; }
+# Side by side: each has steps that keep one processor busy (configuring, packing, the setup program's
+# compression), which the other's compiling fills. Emscripten locks its cache while it writes it.
+"$one/scripts/release.sh" >"$work/one.log" 2>&1 &
+first=$!
+status=0
+(umask 077 && TZ=Pacific/Kiritimati "$two/scripts/release.sh") >"$work/two.log" 2>&1 || status=2
+wait "$first" || status=1
+case $status in
+    1) cat "$work/one.log"; exit 1 ;;
+    2) cat "$work/two.log"; exit 1 ;;
+esac
 tail -n 7 "$work/one.log"
-(umask 077 && TZ=Pacific/Kiritimati "$two/scripts/release.sh") >"$work/two.log" 2>&1 ||
-    { cat "$work/two.log"; exit 1; }
 
 # The artifacts first and SHA256SUMS last, so that a difference is shown in the artifact itself.
 names() {

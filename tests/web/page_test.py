@@ -11,12 +11,12 @@ cases folder), WORKED (the worked example), LAYOUT (the designed layout table), 
 table the build exports), OUTDIR (for the PDF and
 the phone screenshots); NODE (the node that runs Lighthouse, /usr/bin/node unless set).
 """
+import atexit
 import base64
 import os
 import re
 import subprocess
 import sys
-import time
 import unittest
 from pathlib import Path
 
@@ -152,6 +152,26 @@ def make_driver(phone=None):
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver", env=env), options=options)
 
 
+_shared = []
+
+
+def shared_driver():
+    """The desktop browser every class of this process shares (each start of Chromium costs seconds), as
+    a fresh class should find it: one window, a blank page, nothing left in its log."""
+    if not _shared:
+        _shared.append(make_driver())
+        atexit.register(_shared[0].quit)
+    driver = _shared[0]
+    first = driver.window_handles[0]
+    for handle in driver.window_handles[1:]:
+        driver.switch_to.window(handle)
+        driver.close()
+    driver.switch_to.window(first)
+    driver.get("about:blank")
+    driver.get_log("browser")
+    return driver
+
+
 def axe_violations(driver):
     """axe-core's violations on the page as it is now: [(rule, impact, [element starts])]."""
     driver.execute_script(AXE.read_text(encoding="utf-8"))
@@ -261,16 +281,12 @@ class Page:
 
 
 class OnePageTest(unittest.TestCase):
-    """A browser for the class, the page opened afresh for each test."""
+    """The shared browser, the page opened afresh for each test."""
 
     @classmethod
     def setUpClass(cls):
-        cls.driver = make_driver()
+        cls.driver = shared_driver()
         cls.page = Page(cls.driver)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
 
     def setUp(self):
         self.page.open()
@@ -340,8 +356,7 @@ class WebPageTest(OnePageTest):
         except WebDriverException:
             pass  # refused by the driver as covered: as good
         self.driver.find_element(By.CSS_SELECTOR, "#error button").click()
-        time.sleep(0.5)
-        self.assertIsNone(p.error())
+        WebDriverWait(self.driver, 10).until(lambda d: p.error() is None, "the box stayed open")
         self.assertEqual(p.report(), before)
 
     def test_layout_as_designed(self):
@@ -452,7 +467,7 @@ class WebPageTest(OnePageTest):
         self.driver.switch_to.new_window("tab")
         self.driver.close()
         self.driver.switch_to.window(here)
-        self.assertGreater(p.js("return window.blurs;"), 0, "the field never lost the focus")
+        WebDriverWait(self.driver, 10).until(lambda d: p.js("return window.blurs;") > 0, "the field never lost the focus")
         self.assertEqual(p.text(name), "12345")
         p.field(name).send_keys(Keys.TAB)
         self.assertEqual(p.text(name), "9999")
@@ -688,16 +703,12 @@ class AccessibilityTest(OnePageTest):
 
 
 class BrowserCase(unittest.TestCase):
-    """One browser with the page for the class's tests."""
+    """The shared browser with the page for the class's tests."""
 
     @classmethod
     def setUpClass(cls):
-        cls.driver = make_driver()
+        cls.driver = shared_driver()
         cls.page = Page(cls.driver)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
 
 
 class AddressTest(BrowserCase):

@@ -29,29 +29,39 @@ start_app() {
 }
 
 # Runs the command until it succeeds, for up to $1 seconds: Wine and X act a moment after they are
-# asked, more so on a busy machine.
+# asked, and many seconds later on a busy machine. Every read of an effect waits for it this way.
 within() {
-    local tries=$(($1 * 5))
+    local deadline=$((SECONDS + $1))
     shift
-    for _ in $(seq "$tries"); do
-        "$@" && return 0
-        sleep 0.2
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
     done
-    return 1
 }
 
-# Closes the window as its close button does and checks the exit code.
+# Closes the window as its close button does, waits until the program has ended, and checks its exit
+# code (written by the starter once the process is gone).
 stop_app() {
-    probe close >/dev/null || true
-    probe wait-gone || fail "the window did not close"
-    within 10 test -s "$WORK/exit" || true
+    local status=0
+    probe close || status=$?
+    case $status in
+        0) ;;
+        1) fail "no window to close" ;;
+        *) fail "the window did not close: the program still runs a minute after the close" ;;
+    esac
+    within 60 test -s "$WORK/exit" || fail "the program ended but its starter did not"
     [ "$(cat "$WORK/exit")" = 0 ] || fail "exit code $(cat "$WORK/exit"), expected 0"
 }
 # Bounded: stopped by a signal, the case may end after its wineserver, and Wine would wait for it.
-close_at_exit() { timeout 10 "$WINE" "$PROBE" close >/dev/null 2>&1 || true; }
+close_at_exit() { timeout 20 "$WINE" "$PROBE" close 10000 >/dev/null 2>&1 || true; }
 trap close_at_exit EXIT
 
-tree() { probe tree >"$WORK/tree" && cat "$WORK/tree"; }
+# The window's controls now; `acted` tells whether a key or click came after the last tree.
+acted=1
+tree() {
+    acted=0
+    probe tree >"$WORK/tree" && cat "$WORK/tree"
+}
 # One column of a control's line in the last tree: 2 class, 3 parent, 4 place, 5 screen, 6 enabled, 8 text,
 # 9 the window just before it in z-order.
 col() { awk -F'\t' -v n="$1" -v c="$2" '$1 == n { print $c; exit }' "$WORK/tree"; }
@@ -67,20 +77,49 @@ click() {
     IFS=, read -r x y <<<"$screen"
     IFS=, read -r _ _ w h <<<"$place"
     xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click 1
-    sleep 0.3
+    acted=1
 }
-key() { xdotool key --delay 60 "$@"; sleep 0.3; }
-type_text() { xdotool type --delay 60 "$1"; sleep 0.3; }
-# Replaces a text field's whole text by typing, as a user does: click, select all, type.
+# Keys and clicks go through X to the program in the order they are made, so nothing waits between
+# them; what reads their effect waits for it (expect_col and the like), and a check that a key does
+# nothing first waits for a later key's effect.
+key() {
+    xdotool key --delay 60 "$@"
+    acted=1
+}
+type_text() {
+    xdotool type --delay 60 "$1"
+    acted=1
+}
+# Replaces a text field's whole text by typing, as a user does: click, select all, type; done when the
+# field shows it.
 set_field() {
     click "$1"
     key End shift+Home
     type_text "$2"
+    expect_text "$1" "$2" "$1 as typed"
 }
 focus_on() { [ "$(probe focus)" = "$1" ]; }
-focus_is() { within 4 focus_on "$1" || fail "focus on $(probe focus), expected $1"; }
+focus_left() { ! focus_on "$1"; }
+focus_is() { within 30 focus_on "$1" || fail "focus on $(probe focus), expected $1"; }
 
 expect_eq() { [ "$1" = "$2" ] || fail "$3: got '$1', expected '$2'"; }
+# Until CHECK holds for the window, up to 30 s: first on the last tree, unless a key or click came
+# after it, then on fresh ones.
+soon() {
+    [ "$acted" = 1 ] || ! "$@" || return 0
+    within 30 fresh "$@"
+}
+fresh() { tree >/dev/null && "$@"; }
+# A column of a control (see col) once it is EXPECTED.
+col_is() { [ "$(col "$1" "$2")" = "$3" ]; }
+expect_col() {  # NAME COLUMN EXPECTED WHAT
+    soon col_is "$1" "$2" "$3" || fail "$4: got '$(col "$1" "$2")', expected '$3'"
+}
+expect_text() { expect_col "$1" 8 "$2" "$3"; }
+height_is() { [ "$(col "$1" 4 | cut -d, -f4)" = "$2" ]; }
+expect_height() {  # NAME EXPECTED WHAT
+    soon height_is "$1" "$2" || fail "$3: got '$(col "$1" 4 | cut -d, -f4)', expected '$2'"
+}
 
 # A designed length at a screen's dpi, as the window scales it: halves away from zero.
 scaled() { echo $((($1 * $2 * 2 + 96) / 192)); }
@@ -157,6 +196,12 @@ check_one_move() {
 
 # The report's lines, one per line, from the probe's escaped text.
 report_lines() { text_of RichEdit | sed 's/\\n/\n/g'; }
+first_line_is() { [ "$(col RichEdit 8 | sed 's/\\n/\n/g' | head -1)" = "$1" ]; }
+# Waits for a calculation's report, by its first line.
+expect_report() {  # FIRST-LINE WHAT
+    soon first_line_is "$1" || fail "$2: report begins '$(col RichEdit 8 | sed 's/\\n/\n/g' | head -1)'"
+}
+same_report() { report_lines >"$WORK/report.txt" && cmp -s "$1" "$WORK/report.txt"; }
 
 case "$case_name" in
 caption_and_layout)
@@ -245,18 +290,21 @@ dpi_120 | dpi_144 | dpi_192)
     # Enter in the first field presses the default button: at 192 dpi the buttons are below the screen.
     click Edit_b
     key Return
-    tree >/dev/null
-    line=$(report_lines | head -1)
-    expect_eq "$line" "Периметр ограждающих конструкций: 30 м" "report after a calculation"
+    line="Периметр ограждающих конструкций: 30 м"
+    expect_report "$line" "report after a calculation"
     IFS=, read -r rx ry <<<"$(col RichEdit 5)"
     IFS=, read -r _ _ rw rh <<<"$(col RichEdit 4)"
     band=$(scaled 18 "$dpi")
-    ink=$(import -window root png:- | convert - -crop "$((rw - 30))x${band}+$((rx + 4))+$((ry + 3))" +repage \
-        -threshold 60% -negate -trim -format '%w' info:)
     expected=$(probe textwidth "$(scaled -16 "$dpi")" "$line")
     # The rich edit lays its text out in units of its own, a few per cent off the screen font's widths;
-    # an unscaled font would be 20 % (120 dpi) to 50 % (192 dpi) narrower.
-    near "$ink" "$expected" $((expected / 12)) || fail "report's first line $ink px wide, $expected px in the scaled font"
+    # an unscaled font would be 20 % (120 dpi) to 50 % (192 dpi) narrower. The text is drawn a moment
+    # after it is set: read until it is there.
+    ink_fits() {
+        ink=$(import -window root png:- | convert - -crop "$((rw - 30))x${band}+$((rx + 4))+$((ry + 3))" +repage \
+            -threshold 60% -negate -trim -format '%w' info:)
+        near "$ink" "$expected" $((expected / 12))
+    }
+    within 30 ink_fits || fail "report's first line $ink px wide, $expected px in the scaled font"
     stop_app
     if [ "$dpi" = 144 ]; then
         # The worked example, typed along the tab order, at this scale too.
@@ -284,7 +332,8 @@ worked)
     key Tab Tab; type_text 1,2; key Tab; type_text 1.5; key Tab
     key Tab; type_text 1                       # doors
     key Tab Tab; type_text 2.1; key Tab; type_text 0,9
-    tree >/dev/null
+    # The keys are taken in order: once the last field shows its text, every field has taken its keys.
+    expect_text Edit_DoorWidth 0,9 "the last field typed"
     for pair in Edit_b=10 Edit_a=8 Edit_h=3 Edit_BrickLong=600 Edit_BrickWeight=15,6 Edit_BrickPrice=120 \
         ComboBox_WallThickness=1 ComboBox_SolutionThickness=10 "ComboBox_Masonrymesh=Через 2 ряда" \
         CSpinEdit_FrontCount=2 Edit_FrontWidth=8 Edit_FrontLong=3 CSpinEdit_WindowCount=4 Edit_WindowHeight=1,2 \
@@ -293,16 +342,20 @@ worked)
     done
     key Return
     "$LINUX_TOOL" "$EXAMPLE" >"$WORK/expected.txt"
-    report_lines >"$WORK/report.txt"
+    within 30 same_report "$WORK/expected.txt" || true
     diff "$WORK/expected.txt" "$WORK/report.txt" || fail "report differs from the report tool's"
     expect_eq "$(wc -l <"$WORK/report.txt")" 39 "report lines"
     # The same text through the clipboard, as a user copies it.
+    sed -e '$a\' "$WORK/expected.txt" >"$WORK/expected-copy.txt"
+    copied() {
+        xclip -selection clipboard -o 2>/dev/null | tr -d '\r' >"$WORK/clipboard.txt" || return 1
+        echo >>"$WORK/clipboard.txt"
+        cmp -s "$WORK/expected-copy.txt" "$WORK/clipboard.txt"
+    }
     click RichEdit
     key ctrl+a ctrl+c
-    within 4 eval 'xclip -selection clipboard -o >"$WORK/clipboard.raw" 2>/dev/null' || true
-    tr -d '\r' <"$WORK/clipboard.raw" >"$WORK/clipboard.txt"
-    echo >>"$WORK/clipboard.txt"
-    diff <(sed -e '$a\' "$WORK/expected.txt") "$WORK/clipboard.txt" || fail "copied report differs"
+    within 30 copied || true
+    diff "$WORK/expected-copy.txt" "$WORK/clipboard.txt" || fail "copied report differs"
     stop_app
     ;;
 
@@ -320,10 +373,16 @@ error_box)
     [ "$(grep -c '^button' "$WORK/box")" = 1 ] || fail "more than one button"
     # The stop icon is the red one: most of its square is red, where the others are yellow or blue.
     IFS=, read -r x y w h <<<"$(awk -F'\t' '$1 == "icon" { print $2 }' "$WORK/box")"
-    red=$(import -window root png:- | convert - -crop "${w}x${h}+${x}+${y}" +repage \
-        -fx '(r > 0.7 && g < 0.35 && b < 0.35) ? 1 : 0' -format '%[fx:mean]' info:)
-    awk -v red="$red" 'BEGIN { exit !(red > 0.2) }' || fail "the box's icon is not the stop icon (red share $red)"
+    # The icon is drawn a moment after the box is there: read until it is.
+    red_icon() {
+        red=$(import -window root png:- | convert - -crop "${w}x${h}+${x}+${y}" +repage \
+            -fx '(r > 0.7 && g < 0.35 && b < 0.35) ? 1 : 0' -format '%[fx:mean]' info:)
+        awk -v red="$red" 'BEGIN { exit !(red > 0.2) }'
+    }
+    within 30 red_icon || fail "the box's icon is not the stop icon (red share $red)"
     key Return
+    box_gone() { ! probe box 0 >/dev/null; }
+    within 30 box_gone || fail "the box stayed open after Enter"
     printf '%s\n' "Периметр ограждающих конструкций: 0 м" "Площадь стен: 0 м2" "" "Общая площадь стен: 0 м2" "" \
         >"$WORK/expected.txt"
     report_lines >"$WORK/report.txt"
@@ -332,7 +391,7 @@ error_box)
     set_field Edit_b 7
     set_field Edit_a 8
     key Return
-    [ "$(report_lines | head -1)" = "Периметр ограждающих конструкций: 30 м" ] || fail "no calculation after the box"
+    expect_report "Периметр ограждающих конструкций: 30 м" "no calculation after the box"
     stop_app
     ;;
 
@@ -344,10 +403,9 @@ group_heights)
         expanded=${group#*:}
         expect_eq "$(col "GroupBox_$name" 4 | cut -d, -f4)" 42 "GroupBox_$name at start"
         set_field "CSpinEdit_${name}Count" 3
-        tree >/dev/null
-        expect_eq "$(col "GroupBox_$name" 4 | cut -d, -f4)" "$expanded" "GroupBox_$name with a count"
-        expect_eq "$(col "CheckBox_${name}S" 6)" enabled "CheckBox_${name}S with a count"
-        expect_eq "$(col "Edit_${name}S" 6)" disabled "Edit_${name}S with a count"
+        expect_height "GroupBox_$name" "$expanded" "GroupBox_$name with a count"
+        expect_col "CheckBox_${name}S" 6 enabled "CheckBox_${name}S with a count"
+        expect_col "Edit_${name}S" 6 disabled "Edit_${name}S with a count"
     done
     # All three expanded: 866 pixels of bands scroll in a panel of 567; Tab to the last field brings it into view.
     # From the gables' count (focused last) through both groups below it.
@@ -358,53 +416,51 @@ group_heights)
     top=$(col FormCalc 5 | cut -d, -f2)
     [ "$y" -ge "$top" ] && [ "$((y + 17))" -le "$((top + 567))" ] || fail "the focused box is out of view (top $y)"
     key space                                    # tick: total area
-    tree >/dev/null
-    expect_eq "$(col CSpinEdit_DoorCount 6)" disabled "count while ticked"
-    expect_eq "$(col Edit_DoorS 6)" enabled "area field while ticked"
+    expect_col CSpinEdit_DoorCount 6 disabled "count while ticked"
+    expect_col Edit_DoorS 6 enabled "area field while ticked"
     expect_eq "$(col GroupBox_Door 4 | cut -d, -f4)" 152 "ticked group stays expanded"
     key space
+    expect_col CSpinEdit_DoorCount 6 enabled "count after the tick is taken back"
     # Back to 0: collapsed again, the hidden sizes kept.
     set_field CSpinEdit_FrontCount 0
-    tree >/dev/null
-    expect_eq "$(col GroupBox_Front 4 | cut -d, -f4)" 42 "GroupBox_Front back at 0"
-    expect_eq "$(col CheckBox_FrontS 6)" disabled "CheckBox_FrontS back at 0"
+    expect_height GroupBox_Front 42 "GroupBox_Front back at 0"
+    expect_col CheckBox_FrontS 6 disabled "CheckBox_FrontS back at 0"
     stop_app
     ;;
 
 count_rules)
     start_app
     # From the bottom up, so that each count row is in view when it is clicked.
-    set_field CSpinEdit_DoorCount 12345
-    expect_eq "$(text_of CSpinEdit_DoorCount)" 12345 "no clamping while typing"
+    set_field CSpinEdit_DoorCount 12345          # no clamping while typing
     key Tab
-    expect_eq "$(text_of CSpinEdit_DoorCount)" 9999 "12345 on leaving"
+    expect_text CSpinEdit_DoorCount 9999 "12345 on leaving"
     expect_eq "$(col GroupBox_Door 4 | cut -d, -f4)" 152 "expanded at 9999"
     # A minus typed in front of the digits: expanded until the field is left, then "0" and collapsed.
     set_field CSpinEdit_WindowCount 2
     key Home minus
-    expect_eq "$(text_of CSpinEdit_WindowCount)" -2 "typed -2"
+    expect_text CSpinEdit_WindowCount -2 "typed -2"
     expect_eq "$(col GroupBox_Window 4 | cut -d, -f4)" 152 "expanded at -2"
     key Tab
-    expect_eq "$(text_of CSpinEdit_WindowCount)" 0 "-2 on leaving"
-    expect_eq "$(col GroupBox_Window 4 | cut -d, -f4)" 42 "collapsed after -2"
+    expect_text CSpinEdit_WindowCount 0 "-2 on leaving"
+    expect_height GroupBox_Window 42 "collapsed after -2"
     # Deleting every digit: "0" at once, collapsed.
     set_field CSpinEdit_FrontCount 15
     key End BackSpace BackSpace
-    expect_eq "$(text_of CSpinEdit_FrontCount)" 0 "every digit deleted"
+    expect_text CSpinEdit_FrontCount 0 "every digit deleted"
     expect_eq "$(col GroupBox_Front 4 | cut -d, -f4)" 42 "collapsed when emptied"
     # Arrow keys step and clamp; Enter stays in the field.
     key Up Up Up
-    expect_eq "$(text_of CSpinEdit_FrontCount)" 3 "three steps up"
+    expect_text CSpinEdit_FrontCount 3 "three steps up"
     key Return
-    expect_eq "$(text_of RichEdit)" "" "Enter in a count field calculates nothing"
+    # Taken once the typing after it has been: the field shows 9999.
     set_field CSpinEdit_FrontCount 9999
-    key Up
-    expect_eq "$(text_of CSpinEdit_FrontCount)" 9999 "a step beyond the top"
-    key Down
-    expect_eq "$(text_of CSpinEdit_FrontCount)" 9998 "a step down"
+    expect_eq "$(col RichEdit 8)" "" "Enter in a count field calculates nothing"
+    # Up at the top stays at 9999: the Down after it gives 9998.
+    key Up Down
+    expect_text CSpinEdit_FrontCount 9998 "a step beyond the top, then one down"
     # Ctrl and Shift step as the bare keys do.
     key ctrl+Down shift+Down ctrl+shift+Up
-    expect_eq "$(text_of CSpinEdit_FrontCount)" 9997 "steps with Ctrl and Shift"
+    expect_text CSpinEdit_FrontCount 9997 "steps with Ctrl and Shift"
     stop_app
     ;;
 
@@ -412,42 +468,46 @@ lists)
     start_app
     click ComboBox_Brick
     key Down Down Down Down Down Down Down Down Down Down Down Down Down Return   # row 14
-    tree >/dev/null
-    expect_eq "$(col ComboBox_Brick 8)" "600*100*300 (D600)" "block list"
+    expect_text ComboBox_Brick "600*100*300 (D600)" "block list"
     for pair in Edit_BrickLong=600 Edit_BrickWidth=100 Edit_BrickHeight=300 Edit_BrickWeight=11.7 Edit_BrickPrice=0; do
-        expect_eq "$(col "${pair%%=*}" 8)" "${pair#*=}" "${pair%%=*} from row 14"
+        expect_text "${pair%%=*}" "${pair#*=}" "${pair%%=*} from row 14"
     done
     set_field Edit_BrickPrice 55
     click ComboBox_Brick
     key Home Return                                  # "Свои размеры": nothing changes
-    expect_eq "$(text_of Edit_BrickPrice)" 55 "own sizes keep the fields"
+    expect_text ComboBox_Brick "Свои размеры" "the first row"
+    expect_eq "$(col Edit_BrickPrice 8)" 55 "own sizes keep the fields"
     # The door group first: expanding the window group above would move it out of view.
     set_field CSpinEdit_DoorCount 1
     click ComboBox_Door
     key Down Down Return                             # item 2
-    tree >/dev/null
-    expect_eq "$(col Edit_DoorWidth 8),$(col Edit_DoorHeight 8)" "0.7,2" "door item 2"
+    sizes_are() { [ "$(col "Edit_${1}Width" 8),$(col "Edit_${1}Height" 8)" = "$2" ]; }
+    soon sizes_are Door "0.7,2" || fail "door item 2: $(col Edit_DoorWidth 8),$(col Edit_DoorHeight 8)"
     set_field CSpinEdit_WindowCount 1
     click ComboBox_Window
     key Down Down Down Return                        # item 3
-    tree >/dev/null
-    expect_eq "$(col Edit_WindowWidth 8),$(col Edit_WindowHeight 8)" "1.15,1.90" "window item 3"
+    soon sizes_are Window "1.15,1.90" ||
+        fail "window item 3: $(col Edit_WindowWidth 8),$(col Edit_WindowHeight 8)"
     stop_app
     ;;
 
 hints)
     start_app
-    hint_of() {
+    # The mouse off the window, and the last hint gone with it.
+    no_hint() { ! probe hint 0 >/dev/null; }
+    away() {
         xdotool mousemove --sync 5 5
-        sleep 0.6
+        within 30 no_hint || fail "a hint stays with the mouse off the window"
+    }
+    hint_of() {
+        away
         tree >/dev/null
         local x y w h
         IFS=, read -r x y <<<"$(col "$1" 5)"
         IFS=, read -r _ _ w h <<<"$(col "$1" 4)"
         xdotool mousemove --sync $((x + w / 2 - 3)) $((y + h / 2))
-        sleep 0.1
         xdotool mousemove --sync $((x + w / 2)) $((y + h / 2))
-        probe hint
+        probe hint 30000
     }
     expect_eq "$(hint_of Edit_a)" 'Введите параметр ширина строения (по наружной стороне стены).\nЕдиницы измерения — метры.' "Edit_a hint"
     expect_eq "$(hint_of Edit_h)" 'Введите параметр высота конструкции по углам.\nВ случае если высота стен разная, укажите среднюю высоту (сложите высоты стен и поделите на их количество).\nЕдиницы измерения — метры.' "Edit_h hint"
@@ -455,12 +515,12 @@ hints)
     expect_eq "$(hint_of ComboBox_Masonrymesh)" 'Кладочная сетка необходима для усиления несущей способности стены.\nНе обязательный параметр.\nПо умолчнанию расчитывается через каждые 5 рядов.' "ComboBox_Masonrymesh hint"
     set_field CSpinEdit_FrontCount 1
     expect_eq "$(hint_of CheckBox_FrontS)" 'Если у вас фронтоны в форме трапеции, то введите их общую площадь.' "CheckBox_FrontS hint"
-    # No hint on a control without one.
-    xdotool mousemove --sync 5 5; sleep 0.6
+    # No hint on a control without one: none within 4 s, where the others came after the hint pause.
+    away
     tree >/dev/null
     IFS=, read -r x y <<<"$(col Edit_BrickLong 5)"
-    xdotool mousemove --sync $((x + 20)) $((y + 8)); sleep 1
-    ! probe hint >/dev/null || fail "Edit_BrickLong shows a hint"
+    xdotool mousemove --sync $((x + 20)) $((y + 8))
+    ! probe hint 4000 >/dev/null || fail "Edit_BrickLong shows a hint"
     stop_app
     ;;
 
@@ -479,10 +539,10 @@ print)
     before=$(ls "$PRINT_OUTDIR")
     click Edit_b
     key Return
-    [ "$(report_lines | head -1)" = "Периметр ограждающих конструкций: 30 м" ] || fail "no report to print"
+    expect_report "Периметр ограждающих конструкций: 30 м" "no report to print"
     click ButtonPrint
     pdf=""
-    within 30 eval 'pdf=$(ls "$PRINT_OUTDIR" | grep -vxF "$before" | head -1 || true); [ -n "$pdf" ]' || true
+    within 60 eval 'pdf=$(ls "$PRINT_OUTDIR" | grep -vxF "$before" | head -1 || true); [ -n "$pdf" ]' || true
     [ -n "$pdf" ] || fail "no job reached the queue"
     # The program names the document "Расчет"; Wine 8 drops the last letter of a Cyrillic document name
     # on its way to CUPS, so the queue shows "Расче" (seen with every non-ASCII name tried).
@@ -501,25 +561,32 @@ no_printer)
     # report and "Печать" starts no print job (no box about the printer).
     click CSpinEdit_DoorCount
     key Tab
-    within 5 focus_on ButtonCalc || fail "Tab from the door count: focus on $(probe focus)"
+    within 30 focus_on ButtonCalc || fail "Tab from the door count: focus on $(probe focus)"
+    # Each modified Enter is followed by Tab there and back: once the focus has come back, the Enter
+    # has been taken, and a report or a box would be there.
     for held in ctrl shift alt; do
-        key "$held+Return"
+        key "$held+Return" Tab
+        within 30 focus_on ButtonPrint || fail "Tab after $held+Enter on Расчитать: focus on $(probe focus)"
         expect_eq "$(text_of RichEdit)" "" "$held+Enter on the focused Расчитать"
+        key shift+Tab
+        within 30 focus_on ButtonCalc || fail "back to Расчитать: focus on $(probe focus)"
     done
     key Tab
-    within 5 focus_on ButtonPrint || fail "Tab from Расчитать: focus on $(probe focus)"
+    within 30 focus_on ButtonPrint || fail "Tab from Расчитать: focus on $(probe focus)"
     for held in ctrl shift alt; do
-        key "$held+Return"
-        ! probe box 2000 >/dev/null || fail "$held+Enter on the focused Печать started a print job"
+        key "$held+Return" shift+Tab
+        within 30 focus_on ButtonCalc || fail "shift+Tab after $held+Enter on Печать: focus on $(probe focus)"
+        ! probe box 0 >/dev/null || fail "$held+Enter on the focused Печать started a print job"
+        key Tab
+        within 30 focus_on ButtonPrint || fail "back to Печать: focus on $(probe focus)"
     done
     key Return
     probe box >"$WORK/box" && grep -qxF $'text\tThere is no default printer currently selected.' "$WORK/box" ||
         fail "a plain Enter on the focused Печать: no box about the printer"
     key Return
-    within 5 focus_on ButtonPrint || fail "after the box: focus on $(probe focus)"
+    within 30 focus_on ButtonPrint || fail "after the box: focus on $(probe focus)"
     key shift+Tab Return
-    [ "$(report_lines | head -1)" = "Периметр ограждающих конструкций: 30 м" ] ||
-        fail "a plain Enter on the focused Расчитать: no report"
+    expect_report "Периметр ограждающих конструкций: 30 м" "a plain Enter on the focused Расчитать"
     click ButtonPrint
     probe box >"$WORK/box" || fail "no error box"
     grep -qxF $'text\tThere is no default printer currently selected.' "$WORK/box" || { cat "$WORK/box"; fail "box text"; }
@@ -531,7 +598,7 @@ site)
     start_app
     rm -f "$SITE_RECORD"
     click LabelSite
-    within 20 test -s "$SITE_RECORD" || true
+    within 60 test -s "$SITE_RECORD" || true
     [ -s "$SITE_RECORD" ] || fail "the browser was not started"
     # Wine's shell writes the empty path of the address as "/" on its way to the browser; for http the
     # two forms are the same address.
@@ -560,20 +627,25 @@ planted_library)
 
 windows_key_enter)
     # The Windows key held with Enter counts as Ctrl, Shift or Alt do: neither the default button from a
-    # field nor the focused "Расчитать" is pressed; then a plain Enter on it writes the report.
+    # field nor the focused "Расчитать" is pressed; then a plain Enter on it writes the report. Each
+    # Windows+Enter is followed by Tab: once the focus has moved on, the Enter has been taken, and a
+    # report would be there.
     start_app
     click Edit_b
-    within 5 focus_on Edit_b || fail "click on Edit_b: focus on $(probe focus)"
-    key super+Return
+    within 30 focus_on Edit_b || fail "click on Edit_b: focus on $(probe focus)"
+    key super+Return Tab
+    within 30 focus_left Edit_b || fail "Tab after Windows+Enter in Edit_b: focus still there"
     expect_eq "$(text_of RichEdit)" "" "Windows+Enter in a field"
     click CSpinEdit_DoorCount
     key Tab
-    within 5 focus_on ButtonCalc || fail "Tab from the door count: focus on $(probe focus)"
-    key super+Return
+    within 30 focus_on ButtonCalc || fail "Tab from the door count: focus on $(probe focus)"
+    key super+Return Tab
+    within 30 focus_on ButtonPrint || fail "Tab after Windows+Enter on Расчитать: focus on $(probe focus)"
     expect_eq "$(text_of RichEdit)" "" "Windows+Enter on the focused Расчитать"
+    key shift+Tab
+    within 30 focus_on ButtonCalc || fail "back to Расчитать: focus on $(probe focus)"
     key Return
-    [ "$(report_lines | head -1)" = "Периметр ограждающих конструкций: 30 м" ] ||
-        fail "a plain Enter on the focused Расчитать: no report"
+    expect_report "Периметр ограждающих конструкций: 30 м" "a plain Enter on the focused Расчитать"
     stop_app
     ;;
 

@@ -5,8 +5,8 @@
 //                           and the name of the window just before it in z-order (what a screen reader takes
 //                           for a field's label)
 //   probe box [MS]          the open message box: caption, texts, the icon's place on the screen (waiting
-//                           MS milliseconds for it, not 20 s)
-//   probe hint              the text of the hint shown now, if any
+//                           MS milliseconds for it, not 60 s)
+//   probe hint [MS]         the text of the hint shown now, waiting MS milliseconds (3 s unless given) for one
 //   probe focus             the name of the control that has the keyboard focus
 //   probe fit               every label's and closed list's text: its width in the window's font and the
 //                           width it is drawn in
@@ -17,10 +17,10 @@
 //                           top left (or at X, Y); prints the suggested frame and each move or size the
 //                           frame took meanwhile (seen by a hook in the window's thread)
 //   probe launch N PROGRAM  starts PROGRAM with show command N and returns its exit code
-//   probe close             asks the main window to close, as its close button does
-//   probe wait-gone         waits until the main window has gone
+//   probe close [MS]        asks the main window to close, as its close button does, and waits (MS
+//                           milliseconds, 60 s unless given) until the program's process has ended
 //
-// Every command first waits (up to 20 s) for what it reads. Exit status 0: found; 1: not found.
+// Every command first waits (up to 60 s) for what it reads. Exit status 0: found; 1: not found.
 // windows.h comes before the headers that build on it.
 // clang-format off
 #include <windows.h>
@@ -113,6 +113,10 @@ std::wstring ComboText(HWND combo) {
     return text;
 }
 
+// How long a command waits for what it reads: long, since a busy machine may take that long, and a
+// command whose window is there returns at once.
+constexpr int kWait = 60000;
+
 struct Found {
     std::vector<HWND> windows;
     const wchar_t* className;  // null: the main window, found by its caption
@@ -129,7 +133,7 @@ BOOL CALLBACK CollectTop(HWND window, LPARAM data) {
     return TRUE;
 }
 
-HWND WaitFor(const wchar_t* className, int milliseconds = 20000) {
+HWND WaitFor(const wchar_t* className, int milliseconds = kWait) {
     for (int waited = 0; waited <= milliseconds; waited += 100) {
         Found found{{}, className};
         EnumWindows(&CollectTop, reinterpret_cast<LPARAM>(&found));
@@ -227,8 +231,8 @@ int Box(int milliseconds) {
     return 0;
 }
 
-int Hint() {
-    HWND tip = WaitFor(L"tooltips_class32", 3000);
+int Hint(int milliseconds) {
+    HWND tip = WaitFor(L"tooltips_class32", milliseconds);
     if (!tip) return 1;
     std::printf("%s\n", Escaped(Text(tip)).c_str());
     return 0;
@@ -444,11 +448,23 @@ int DpiChange(int old, int dpi, const POINT* at) {
     return status;
 }
 
-int Close() {
+// Exit status 1: no window to close; 3: the close was posted and the process is still running.
+int Close(int milliseconds) {
     HWND main = MainWindow();
     if (!main) return 1;
-    PostMessageW(main, WM_CLOSE, 0, 0);
-    return 0;
+    DWORD processId = 0;
+    GetWindowThreadProcessId(main, &processId);
+    // The process, not its window: the window goes at once, the process may take longer, and the next
+    // start must not meet it still running.
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
+    if (!PostMessageW(main, WM_CLOSE, 0, 0)) {
+        if (process) CloseHandle(process);
+        return 1;
+    }
+    if (!process) return IsWindow(main) ? 3 : 0;
+    const DWORD waited = WaitForSingleObject(process, static_cast<DWORD>(milliseconds));
+    CloseHandle(process);
+    return waited == WAIT_OBJECT_0 ? 0 : 3;
 }
 
 // Starts a program with the given show command, as a shell or shortcut would, and hands back its exit code.
@@ -470,16 +486,6 @@ int Launch(int showCommand, const std::wstring& program) {
     return static_cast<int>(code);
 }
 
-int WaitGone() {
-    for (int waited = 0; waited <= 20000; waited += 100) {
-        Found found{{}, nullptr};
-        EnumWindows(&CollectTop, reinterpret_cast<LPARAM>(&found));
-        if (found.windows.empty()) return 0;
-        Sleep(100);
-    }
-    return 1;
-}
-
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -494,9 +500,9 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"tree")
         status = Tree();
     else if (command == L"box" && argc <= 3)
-        status = Box(argc == 3 ? _wtoi(argv[2]) : 20000);
-    else if (command == L"hint")
-        status = Hint();
+        status = Box(argc == 3 ? _wtoi(argv[2]) : kWait);
+    else if (command == L"hint" && argc <= 3)
+        status = Hint(argc == 3 ? _wtoi(argv[2]) : 3000);
     else if (command == L"focus")
         status = Focus();
     else if (command == L"fit")
@@ -510,14 +516,12 @@ int wmain(int argc, wchar_t** argv) {
         status = DpiChange(_wtoi(argv[2]), _wtoi(argv[3]), argc == 6 ? &at : nullptr);
     } else if (command == L"launch" && argc == 4)
         status = Launch(_wtoi(argv[2]), argv[3]);
-    else if (command == L"close")
-        status = Close();
-    else if (command == L"wait-gone")
-        status = WaitGone();
+    else if (command == L"close" && argc <= 3)
+        status = Close(argc == 3 ? _wtoi(argv[2]) : 60000);
     else
         std::fprintf(stderr,
-                     "usage: probe tree|box [MS]|hint|focus|fit|rows|textwidth H TEXT|dpi OLD NEW [X Y]|launch N "
-                     "PROGRAM|close|wait-gone\n");
+                     "usage: probe tree|box [MS]|hint [MS]|focus|fit|rows|textwidth H TEXT|dpi OLD NEW [X Y]|launch N "
+                     "PROGRAM|close [MS]\n");
     std::fflush(stdout);
     return status;
 }
