@@ -11,6 +11,7 @@
 #include "platform/exception.h"
 #include "platform/smallsort.h"
 #include "ui/formcalc.h"
+#include "ui/formcaption.h"
 
 namespace ui {
 
@@ -37,7 +38,7 @@ using estimate::StartUp;
 
 const FormSettings kFormSettings{
     .name = "FormCalc",
-    .caption = "Калькулятор пенобетонных блоков",
+    .caption = BLOCKCALC_FORM_CAPTION,
     .clientWidth = 828,
     .clientHeight = 567,
     .left = 549,

@@ -114,6 +114,7 @@ void TControl::SetAlign(TAlign align) {
 
 void TControl::Place() {
     const bool sized = SizedToContent();
+    placeShown_.reset();
     bc_set_bounds(id_, left_, top_, sized ? -1 : width_, sized ? -1 : height_);
     ShowClipping();
 }
@@ -123,6 +124,10 @@ void TControl::PlaceAligned(int left, int top, int width, int height) {
     top_ = top;
     width_ = width;
     height_ = height;
+    // Where nothing moved, the element, its clipping and a container's children are as they were.
+    const std::array<int, 4> place{left, top, width, height};
+    if (placeShown_ == place) return;
+    placeShown_ = place;
     bc_set_bounds(id_, left, top, width, height);
     ShowClipping();
     if (auto* container = dynamic_cast<TWinControl*>(this)) container->Realign();

@@ -4,8 +4,10 @@
 // Included by platform/controls.h, which declares TObject, TNotifyEvent, TAlign, TFont and friends.
 #pragma once
 
+#include <array>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,7 @@ class TControl : public TObject {
     // Marks this control, and a container's children, as clipped when wholly below the container's
     // bottom (pagestructure.cpp).
     void ShowClipping();
+    void SetClipped(bool clipped);
     std::string ReadText() const;
     void WriteText(const std::string& text);
 
@@ -91,6 +94,10 @@ class TControl : public TObject {
     bool enabled_ = true;
     std::string hint_;
     std::string name_;
+    // What the page was last told: the page is written only when these change, since building the
+    // form realigns a parent at every child it adds.
+    std::optional<std::array<int, 4>> placeShown_;  // left, top, width, height from the parent's Realign
+    int clippedShown_ = -1;                          // not yet told
 
     friend class TWinControl;
 };

@@ -295,7 +295,7 @@ mergeInto(LibraryManager.library, {
     if (node.kind === 'form') {
       document.title = text;
       var heading = document.getElementById('caption');
-      if (heading) heading.textContent = text;
+      if (heading && heading.textContent !== text) heading.textContent = text;  // it starts with the caption
     } else if (node.kind === 'edit' || node.kind === 'spin') {
       node.input.value = text;
       node.input.setSelectionRange(0, 0);  // the caret goes back to the start, as in an edit control

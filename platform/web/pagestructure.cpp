@@ -81,10 +81,16 @@ void TForm::SetTabChain(std::vector<TControl*> chain) {
 }
 
 void TControl::ShowClipping() {
-    if (parent_ && align_ == TAlign::alNone) bc_set_clipped(id_, top_ >= parent_->Height());
+    if (parent_ && align_ == TAlign::alNone) SetClipped(top_ >= parent_->Height());
     if (const auto* container = dynamic_cast<const TWinControl*>(this))
-        for (const TControl* child : container->Controls())
-            if (child->align_ == TAlign::alNone) bc_set_clipped(child->id_, child->top_ >= height_);
+        for (TControl* child : container->Controls())
+            if (child->align_ == TAlign::alNone) child->SetClipped(child->top_ >= height_);
+}
+
+void TControl::SetClipped(bool clipped) {
+    if (clippedShown_ == static_cast<int>(clipped)) return;
+    clippedShown_ = clipped;
+    bc_set_clipped(id_, clipped);
 }
 
 void TCSpinEdit::RangeChanged() { bc_set_range(id_, MinValue(), MaxValue()); }

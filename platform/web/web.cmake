@@ -18,9 +18,17 @@ function(blockcalc_add_backend_resources target)
   set(icon ${PROJECT_SOURCE_DIR}/packaging/icons/blockcalc-32.png)
   blockcalc_base64(${icon} BLOCKCALC_ICON_BASE64)
   file(READ ${web}/app.js BLOCKCALC_APP_SCRIPT)
+  # The heading has the window's caption from the start: the page's first paint has text, so the
+  # program's start finds the page's fonts ready (the program adds the version to it).
+  set(caption_header ${PROJECT_SOURCE_DIR}/ui/formcaption.h)
+  file(STRINGS ${caption_header} caption ENCODING UTF-8 REGEX "^#define BLOCKCALC_FORM_CAPTION ")
+  string(REGEX REPLACE "^#define BLOCKCALC_FORM_CAPTION \"(.*)\"$" "\\1" BLOCKCALC_PAGE_HEADING "${caption}")
+  if(BLOCKCALC_PAGE_HEADING STREQUAL "" OR BLOCKCALC_PAGE_HEADING MATCHES "[<&\"]")
+    message(FATAL_ERROR "${caption_header}: no caption that can stand in the page as it is")
+  endif()
   set(shell ${CMAKE_CURRENT_BINARY_DIR}/page.html)
   configure_file(${web}/page.html ${shell} @ONLY)  # re-run when the page, its script or the icon changes
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${icon} ${web}/app.js)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${icon} ${web}/app.js ${caption_header})
   # Beside the page, the rest of the site: relinked when one of its files changes, so that the
   # worker's hash follows.
   file(GLOB site_files ${web}/site/*)
