@@ -83,7 +83,10 @@ finish_beside() {
         wait "${beside_pid[$i]}" || status=$?
         echo "=== ${beside_name[$i]} (ran beside the other stages)"
         cat "$ROOT/build/stage-logs/${beside_name[$i]}.log"
-        record "${beside_name[$i]}" "$status" $((SECONDS - beside_started[$i]))
+        # Its own time, from the moment it ended, however long the stages in front kept it waiting here.
+        local ended
+        ended=$(cat "$ROOT/build/stage-logs/${beside_name[$i]}.ended" 2>/dev/null) || ended=$(date +%s)
+        record "${beside_name[$i]}" "$status" $((ended - beside_started[$i]))
     done
     beside_pid=()
 }
@@ -97,10 +100,12 @@ for stage in "${stages[@]}"; do
     name=$(basename "$stage" .sh)
     if beside "$stage"; then
         echo "=== $name: starts in the background, its output comes when it ends"
-        setsid bash "$stage" >"$ROOT/build/stage-logs/$name.log" 2>&1 </dev/null &
+        rm -f "$ROOT/build/stage-logs/$name.ended"
+        setsid bash -c 'status=0; bash "$1" || status=$?; date +%s >"$2"; exit "$status"' beside "$stage" \
+            "$ROOT/build/stage-logs/$name.ended" >"$ROOT/build/stage-logs/$name.log" 2>&1 </dev/null &
         beside_pid+=($!)
         beside_name+=("$name")
-        beside_started+=("$SECONDS")
+        beside_started+=("$(date +%s)")
     fi
 done
 for stage in "${stages[@]}"; do

@@ -97,7 +97,7 @@ class TControl : public TObject {
     // What the page was last told: the page is written only when these change, since building the
     // form realigns a parent at every child it adds.
     std::optional<std::array<int, 4>> placeShown_;  // left, top, width, height from the parent's Realign
-    int clippedShown_ = -1;                          // not yet told
+    bool clippedShown_ = false;                      // as a new element is
 
     friend class TWinControl;
 };

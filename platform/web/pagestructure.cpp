@@ -88,7 +88,7 @@ void TControl::ShowClipping() {
 }
 
 void TControl::SetClipped(bool clipped) {
-    if (clippedShown_ == static_cast<int>(clipped)) return;
+    if (clippedShown_ == clipped) return;
     clippedShown_ = clipped;
     bc_set_clipped(id_, clipped);
 }
