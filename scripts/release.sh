@@ -106,11 +106,10 @@ artifact_source() {
 
 # blockcalc-VERSION-web.zip: the whole site in a folder of its own with the licence: the page, one HTML
 # file that also opens from disk alone, and its manifest, icons and offline worker; built as the web
-# preset builds it. Emscripten's own libraries are built once into EM_CACHE,
-# which BLOCKCALC_EM_CACHE may point at a cache that is already filled.
+# preset builds it, on the system libraries Debian's emscripten ships.
 artifact_web() {
     need_packages emscripten nodejs
-    EM_CONFIG=$ROOT/cmake/emscripten.config EM_CACHE=${BLOCKCALC_EM_CACHE:-$ROOT/build/emcache} \
+    EM_CONFIG=$ROOT/cmake/emscripten.config EM_CACHE=/usr/share/emscripten/cache \
         NODE_PATH=/usr/share/nodejs bash -c '
         set -euo pipefail
         cmake -S "$1" -B "$2" -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \

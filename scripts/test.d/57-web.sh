@@ -4,7 +4,6 @@ set -euo pipefail
 need_packages emscripten nodejs chromium chromium-driver python3-selenium poppler-utils fonts-dejavu-core fonts-wine
 export NODE_PATH=/usr/share/nodejs  # Debian's emscripten needs it when the node on PATH is not Debian's
 
-# The first build also builds emscripten's own libraries into build/emcache, which takes minutes.
 cd "$ROOT"
 cmake --preset web >/dev/null
 cmake --build --preset web -j"$(build_jobs)"

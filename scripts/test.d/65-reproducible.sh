@@ -29,11 +29,8 @@ checkout "$one"
 (umask 077 && checkout "$two")
 [ ! -s "$work/changes.patch" ] || echo "reproducible: the work tree's uncommitted changes are part of the check"
 
-# Both builds share the web page's emscripten library cache (the one stage 57 fills): built once, it costs
-# minutes, and its libraries are the same whoever built them.
-export BLOCKCALC_EM_CACHE=$ROOT/build/emcache
 # Side by side: each has steps that keep one processor busy (configuring, packing, the setup program's
-# compression), which the other's compiling fills. Emscripten locks its cache while it writes it.
+# compression), which the other's compiling fills.
 "$one/scripts/release.sh" >"$work/one.log" 2>&1 &
 first=$!
 status=0
