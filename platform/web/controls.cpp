@@ -182,8 +182,7 @@ int TWinControl::ArrangeChildren(int innerWidth, int innerHeight) {
     const Alignment alignment = AlignChildren({padding_[0], padding_[1], innerWidth, innerHeight}, aligned);
     // Placing a container realigns its own children, never this one's: the list stays as it is.
     for (std::size_t i = 0; i < children_.size(); ++i) {
-        const auto& place = alignment.places[i];
-        if (place)
+        if (const auto& place = alignment.places[i])
             children_[i]->PlaceAligned(place->left, place->top, place->width, place->height);
     }
     return alignment.stackBottom;

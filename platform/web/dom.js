@@ -16,6 +16,13 @@ mergeInto(LibraryManager.library, {
     kinds: ['form', 'scrollbox', 'group', 'panel', 'label', 'edit', 'combo', 'check', 'bevel', 'button',
             'report', 'spin'],
     event: function(id, code) { Module['_bc_event'](id, code); },
+    // The page's landmark, which holds the form and what goes with it.
+    page: function() { return document.getElementById('page') || document.body; },
+    // Where the form goes in the page: just after the heading, or first.
+    formPlace: function() {
+      var page = BC.page(), heading = document.getElementById('caption');
+      return {page: page, after: heading && heading.parentNode === page ? heading : null};
+    },
     make: function(kind, parent) {
       var name = BC.kinds[kind];
       var el = document.createElement(name === 'check' || name === 'label' ? 'label' : name === 'button' ? 'button' : 'div');
@@ -172,7 +179,7 @@ mergeInto(LibraryManager.library, {
     startHints: function() {
       var tip = document.createElement('div');
       tip.id = 'hint';
-      (document.getElementById('page') || document.body).appendChild(tip);  // inside the page's landmark
+      BC.page().appendChild(tip);  // inside the page's landmark
       var form = document.getElementById('form');
       // Disabled fields show their hints too, as on the desktop.
       form.addEventListener('mousemove', function(e) {
@@ -339,7 +346,7 @@ mergeInto(LibraryManager.library, {
       node.hintEl = document.createElement('span');
       node.hintEl.id = 'bc' + id + '-hint';
       node.hintEl.hidden = true;
-      (document.getElementById('page') || document.body).appendChild(node.hintEl);
+      BC.page().appendChild(node.hintEl);
     }
     if (node.hintEl) node.hintEl.textContent = text;
     BC.describe(node);
@@ -479,9 +486,8 @@ mergeInto(LibraryManager.library, {
   // Into the page, just after its heading.
   bc_attach_form__deps: ['$BC'],
   bc_attach_form: function(id) {
-    var page = document.getElementById('page') || document.body;
-    var heading = document.getElementById('caption');
-    page.insertBefore(BC.nodes[id].el, heading && heading.parentNode === page ? heading.nextSibling : page.firstChild);
+    var place = BC.formPlace();
+    place.page.insertBefore(BC.nodes[id].el, place.after ? place.after.nextSibling : place.page.firstChild);
   },
 
   // The height a window maximised to the viewport has below what stands above the form (the caption,
@@ -496,10 +502,8 @@ mergeInto(LibraryManager.library, {
     } else {
       // Not in the page yet: it goes just under the heading (bc_attach_form), which has no margin, so
       // only the little above it is laid out.
-      var page = document.getElementById('page') || document.body;
-      var heading = document.getElementById('caption');
-      top = heading && heading.parentNode === page ? heading.getBoundingClientRect().bottom
-                                                   : page.getBoundingClientRect().top;
+      var place = BC.formPlace();
+      top = place.after ? place.after.getBoundingClientRect().bottom : place.page.getBoundingClientRect().top;
     }
     return Math.floor(window.innerHeight - (top + window.scrollY));
   },
