@@ -45,6 +45,17 @@ with_build_lock() {  # NAME COMMAND...
     flock "$ROOT/build/.$name.lock" "$@"
 }
 
+# Configures a shared build folder the first time a stage needs it; later stages only build in it (the
+# build runs CMake again by itself when a CMake file changed). Configuring it again would rewrite its
+# test lists, and CMake writes each list in two steps: a stage running tests there meanwhile can read
+# one half written.
+configure_once() {  # LOCK FOLDER CMAKE-ARGUMENTS...
+    local name=$1 folder=$2
+    shift 2
+    with_build_lock "$name" bash -c '[ -f "$1/CMakeFiles/Makefile.cmake" ] || cmake "${@:2}" >/dev/null' \
+        configure "$folder" "$@"
+}
+
 # Takes the test printer (tests/printer/pdf-printer.sh, the machine's default printer while it is up)
 # for the calling shell until release_test_printer: stages that print may run side by side, and so
 # may other checkouts on the machine. Start the spooler with 8>&-, so that its cupsd does not keep

@@ -23,7 +23,7 @@ else
     done
 fi
 
-export -f need_packages _missing_packages need_locale build_jobs with_build_lock hold_test_printer \
+export -f need_packages _missing_packages need_locale build_jobs with_build_lock configure_once hold_test_printer \
     release_test_printer
 export BASE_PACKAGES_LIST="${BASE_PACKAGES[*]}"
 

@@ -3,7 +3,7 @@ set -euo pipefail
 need_packages xvfb xauth fonts-wine desktop-file-utils appstream locales
 # The number tests need a locale with a decimal comma, to show that the report ignores it.
 need_locale ru_RU.UTF-8
-with_build_lock main cmake -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+configure_once main "$ROOT/build/main" -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 with_build_lock main cmake --build "$ROOT/build/main" -j"$(build_jobs)"
 cd "$ROOT/build/main"
 export QT_QPA_PLATFORM=offscreen

@@ -4,15 +4,15 @@ need_packages wine64 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 nsis  # nsis
 
 cd "$ROOT"
 # The Windows build folders are shared with the window stage, which may run beside this one.
-with_build_lock windows cmake --preset mingw-w64 >/dev/null
+configure_once windows "$ROOT/build/windows" --preset mingw-w64
 with_build_lock windows cmake --build --preset mingw-w64 -j"$(build_jobs)"
 exe="$ROOT/build/windows/cli/blockcalc-report.exe"
 
 # The Linux tool and the resource checker to compare with, in the host build that the Windows stages
 # share (its window cases run in stage 52-windows-window).
-with_build_lock windows cmake -S "$ROOT" -B "$ROOT/build/windows-host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLOCKCALC_WITH_QT=OFF \
+configure_once windows "$ROOT/build/windows-host" -S "$ROOT" -B "$ROOT/build/windows-host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLOCKCALC_WITH_QT=OFF \
       -DBLOCKCALC_BENCH=OFF -DBLOCKCALC_WINDOWS_EXE="$exe" \
-      -DBLOCKCALC_WINDOWS_WINDOW_EXE="$ROOT/build/windows/program/blockcalc.exe" >/dev/null
+      -DBLOCKCALC_WINDOWS_WINDOW_EXE="$ROOT/build/windows/program/blockcalc.exe"
 with_build_lock windows cmake --build "$ROOT/build/windows-host" -j"$(build_jobs)" \
     --target blockcalc-report windows_resources_tests windows_planted_library
 

@@ -3,7 +3,7 @@
 # is moved the least that puts it wholly on the screen, or to the top-left corner when it is larger.
 set -euo pipefail
 need_packages xvfb xauth xdotool fonts-wine
-with_build_lock main cmake -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+configure_once main "$ROOT/build/main" -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 with_build_lock main cmake --build "$ROOT/build/main" -j"$(build_jobs)" --target blockcalc
 program=$ROOT/build/main/program/blockcalc
 

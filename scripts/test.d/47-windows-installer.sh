@@ -3,7 +3,7 @@ set -euo pipefail
 need_packages wine64 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 nsis xvfb xauth xdotool binutils  # strings
 
 cd "$ROOT"
-with_build_lock windows cmake --preset mingw-w64 >/dev/null
+configure_once windows "$ROOT/build/windows" --preset mingw-w64
 with_build_lock windows cmake --build --preset mingw-w64 -j"$(build_jobs)"
 version=$(sed -n 's/^#define BLOCKCALC_FILEVERSION_STR "\(.*\)"$/\1/p' app/versionvalues.h)
 setup="$ROOT/build/windows/blockcalc-$version-setup.exe"

@@ -5,7 +5,7 @@ set -euo pipefail
 need_packages poppler-utils fonts-dejavu-core fonts-wine cups cups-client cups-filters cups-ipp-utils
 spooler="$ROOT/tests/printer/pdf-printer.sh"
 
-with_build_lock main cmake -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+configure_once main "$ROOT/build/main" -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 with_build_lock main cmake --build "$ROOT/build/main" -j"$(build_jobs)" --target outward_print_test formcalc_print_test
 cd "$ROOT/build/main"
 export QT_QPA_PLATFORM=offscreen

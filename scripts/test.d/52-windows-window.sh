@@ -9,14 +9,14 @@ spooler="$ROOT/tests/printer/pdf-printer.sh"
 
 cd "$ROOT"
 # The Windows build folders are shared with the Windows stages, which may run beside this one.
-with_build_lock windows cmake --preset mingw-w64 >/dev/null
+configure_once windows "$ROOT/build/windows" --preset mingw-w64
 with_build_lock windows cmake --build --preset mingw-w64 -j"$(build_jobs)"
 exe="$ROOT/build/windows/program/blockcalc.exe"
 
 # The Linux report tool to compare with and the probe, in the host build that the Windows stages share.
 host="$ROOT/build/windows-host"
-with_build_lock windows cmake -S "$ROOT" -B "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLOCKCALC_WITH_QT=OFF -DBLOCKCALC_BENCH=OFF \
-      -DBLOCKCALC_WINDOWS_EXE="$ROOT/build/windows/cli/blockcalc-report.exe" -DBLOCKCALC_WINDOWS_WINDOW_EXE="$exe" >/dev/null
+configure_once windows "$host" -S "$ROOT" -B "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLOCKCALC_WITH_QT=OFF -DBLOCKCALC_BENCH=OFF \
+      -DBLOCKCALC_WINDOWS_EXE="$ROOT/build/windows/cli/blockcalc-report.exe" -DBLOCKCALC_WINDOWS_WINDOW_EXE="$exe"
 with_build_lock windows cmake --build "$host" -j"$(build_jobs)" \
     --target blockcalc-report windows_window_probe windows_planted_library
 

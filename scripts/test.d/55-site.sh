@@ -2,7 +2,7 @@
 # stand-in browser, registered as the default for web addresses in a throw-away home.
 set -euo pipefail
 need_packages xdg-utils xvfb xauth
-with_build_lock main cmake -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+configure_once main "$ROOT/build/main" -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 with_build_lock main cmake --build "$ROOT/build/main" -j"$(build_jobs)" --target outward_site_test_with_version
 
 tmp=$(mktemp -d)

@@ -24,7 +24,7 @@ echo "node: $("$NODE" --version), npm: $(npm --version)"
 
 # The Linux report tool to compare with, and the inputs' table, last: the main build folder may be busy
 # with a stage beside this one.
-with_build_lock main cmake -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+configure_once main "$ROOT/build/main" -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 with_build_lock main cmake --build "$ROOT/build/main" -j"$(build_jobs)" --target blockcalc-report inputs_tsv
 
 out=$(mktemp -d)

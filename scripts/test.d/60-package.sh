@@ -3,7 +3,7 @@
 set -euo pipefail
 # file: CPack finds the programs to hand to dpkg-shlibdeps with it.
 need_packages dpkg-dev binutils file desktop-file-utils appstream lintian man-db xvfb xauth xdotool
-with_build_lock main cmake -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+configure_once main "$ROOT/build/main" -S "$ROOT" -B "$ROOT/build/main" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 with_build_lock main cmake --build "$ROOT/build/main" -j"$(build_jobs)"
 cd "$ROOT/build/main"
 rm -f packages/blockcalc_*.deb
