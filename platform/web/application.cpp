@@ -28,7 +28,10 @@ std::string PendingText(int length);  // controls.cpp
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(int&, char**) { Application = this; }
+TApplication::TApplication(int&, char**) {
+    Application = this;
+    StartUpPause();  // the runtime's own start ends its task: the form is built in tasks of its own
+}
 
 TApplication::~TApplication() {
     if (Application == this) Application = nullptr;
@@ -44,6 +47,8 @@ void TApplication::FormCreated(TForm* form) {
 // handlers run later on the stack below it.
 void TApplication::Run() {
     if (!mainForm_) return;
+    StartUpPause();
+    EndStartUp();  // a pause with the form in the page would let the user's events in half-way
     mainForm_->AttachToPage();
     bc_show_form(mainForm_->Id(), HintPause, HintHidePause);
     Fire(OnAddressChange, nullptr);

@@ -43,6 +43,7 @@ void bc_report_add(int id, const char* line);
 void bc_print(int id, const char* title);
 void bc_focus(int id);
 int bc_focused(int id);
+void bc_give_way();
 }
 
 namespace platform {
@@ -66,6 +67,32 @@ std::string TakeText(int length) {
 
 std::string PendingText(int length) { return TakeText(length); }
 
+// ---- Start-up
+
+namespace {
+
+// Until Run() puts the form into the page, building it gives the browser its turn (a paint, a tap,
+// the parser) every few steps: no task of the start-up holds the page for long. The pauses come at
+// the same steps on every run, whatever the machine's speed, so that a page that starts once starts
+// every time (a pause where the program cannot resume would stop it for good).
+struct StartUpPace {
+    static constexpr int kStepsPerSlice = 10;
+    bool going = true;
+    int steps = 0;
+} pace;
+
+}  // namespace
+
+void StartUpStep() {
+    if (pace.going && ++pace.steps % StartUpPace::kStepsPerSlice == 0) bc_give_way();
+}
+
+void StartUpPause() {
+    if (pace.going) bc_give_way();
+}
+
+void EndStartUp() { pace.going = false; }
+
 // ---- TControl
 
 TControl::TControl(TWinControl* parent, NodeKind kind)
@@ -74,6 +101,7 @@ TControl::TControl(TWinControl* parent, NodeKind kind)
     if (registry.size() <= static_cast<std::size_t>(id_)) registry.resize(id_ + 1, nullptr);
     registry[id_] = this;
     if (parent_) parent_->children_.push_back(this);
+    StartUpStep();
 }
 
 TControl::~TControl() {
@@ -139,6 +167,7 @@ void TControl::SetEnabled(bool enabled) {
 }
 
 void TControl::SetHint(const std::string& hint) {
+    StartUpStep();
     hint_ = hint;
     bc_set_hint(id_, hint.c_str());
 }
@@ -339,6 +368,7 @@ void TComboBox::ClearItems() {
 }
 
 void TComboBox::AddItem(const std::string& item) {
+    StartUpStep();
     items_.push_back(item);
     bc_combo_add(id_, item.c_str());
 }

@@ -300,6 +300,13 @@ class TCSpinEdit : public TControl, public CountField {
     void RangeChanged() override;  // the range a screen reader announces
 };
 
+// While the program starts, building the form pauses for the browser's own work: at every few steps
+// (a control made, an item or hint added) and before the heavier ones (controls.cpp); Run() ends the
+// start-up. Only the functions that web.cmake names can be on the stack at a pause.
+void StartUpStep();
+void StartUpPause();
+void EndStartUp();
+
 // The application object: the main form, hint timing, the error box. The page's event loop is the
 // browser's own, so Run() shows the form and hands the page over without returning (see there).
 class TApplication {

@@ -251,6 +251,19 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  // A pause in the program's start-up (platform::StartUpStep, StartUpPause): it carries on in a task of
+  // its own, queued at once as a message, not a timer, which browsers hold back after a few in a row.
+  bc_give_way__deps: ['$BC', '$Asyncify', '$callUserCallback'],
+  bc_give_way__sig: 'v',
+  bc_give_way: function() {
+    return Asyncify.handleSleep(function(wakeUp) {
+      if (!BC.giveWay) BC.giveWay = new MessageChannel();
+      // As the runtime's own callbacks are run: the program's end of main() (an "unwind") is no error.
+      BC.giveWay.port1.onmessage = function() { callUserCallback(wakeUp); };
+      BC.giveWay.port2.postMessage(0);
+    });
+  },
+
   bc_make__deps: ['$BC'],
   bc_make: function(kind, parent) { return BC.make(kind, parent); },
 

@@ -76,6 +76,7 @@ struct Structure {
 
 // Tab walks the page's order; disabled fields are passed over by the browser as by the desktop.
 void TForm::SetTabChain(std::vector<TControl*> chain) {
+    StartUpPause();
     Structure structure{std::move(chain)};
     structure.Arrange(*this);
 }

@@ -26,6 +26,23 @@ function(blockcalc_add_backend_resources target)
   if(BLOCKCALC_PAGE_HEADING STREQUAL "" OR BLOCKCALC_PAGE_HEADING MATCHES "[<&\"]")
     message(FATAL_ERROR "${caption_header}: no caption that can stand in the page as it is")
   endif()
+  # What can be on the stack at a pause of the start-up (platform::StartUpStep, StartUpPause): only
+  # these are rebuilt to pause and resume. The way from main() through the form's constructor to the
+  # controls, items and hints it makes; the standard library's function objects and the linker's
+  # copies that stand for several functions of one body are named by pattern. A function missing
+  # here stops the page at its first start (the page's tests start it), never later: the pauses come
+  # at the same steps on every run.
+  set(startup_stack
+      main "dynCall_*"
+      "int program::StartUp*" "void platform::TApplication::CreateForm*"
+      "platform::TApplication::*" "platform::Fire*" "std::__2::function<*>::operator()*" "std::__2::__function::*"
+      "TFormCalc::TFormCalc*" "TFormCalc::FormCreate*" "TFormCalc::FillBlockList*"
+      "ui::BuildForm*" "*ui::BuildForm(TFormCalc&)::$_*"
+      "platform::T*::T*" "platform::TControl::SetHint*" "platform::TComboBox::AddItem*"
+      "platform::TForm::*" "platform::StartUp*")
+  list(JOIN startup_stack "\n" startup_stack)
+  set(startup_stack_file ${CMAKE_CURRENT_BINARY_DIR}/startup-stack.txt)
+  file(CONFIGURE OUTPUT ${startup_stack_file} CONTENT "${startup_stack}\n")  # written when it changes
   set(shell ${CMAKE_CURRENT_BINARY_DIR}/page.html)
   configure_file(${web}/page.html ${shell} @ONLY)  # re-run when the page, its script or the icon changes
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${icon} ${web}/app.js ${caption_header})
@@ -33,7 +50,7 @@ function(blockcalc_add_backend_resources target)
   # worker's hash follows.
   file(GLOB site_files ${web}/site/*)
   set_target_properties(${target} PROPERTIES SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/site
-                        LINK_DEPENDS "${web}/dom.js;${shell};${web}/icon.cmake;${web}/policy.cmake;${web}/site.cmake;${site_files}")
+                        LINK_DEPENDS "${web}/dom.js;${startup_stack_file};${shell};${web}/icon.cmake;${web}/policy.cmake;${web}/site.cmake;${site_files}")
   # The policy's hashes first: the worker's hash covers the page's final bytes.
   add_custom_command(TARGET ${target} POST_BUILD VERBATIM
                      COMMAND ${CMAKE_COMMAND} -DPAGE=$<TARGET_FILE:${target}> -P ${web}/policy.cmake
@@ -44,5 +61,7 @@ function(blockcalc_add_backend_resources target)
                       -sMALLOC=emmalloc  # a third of dlmalloc's code; the page makes few, small blocks
                       -sMINIFY_HTML=0  # Debian's emscripten 3.1.6 fails calling its HTML minifier
                       -sDYNAMIC_EXECUTION=0  # no eval: the page's policy allows none
+                      -sASYNCIFY -sASYNCIFY_IMPORTS=[bc_give_way]  # the start-up's pauses
+                      "-sASYNCIFY_ONLY=@${startup_stack_file}"
                       "-sEXPORTED_FUNCTIONS=_main,_bc_event,_bc_enter,_bc_count_key,_bc_address_changed")
 endfunction()

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The page's start-up and its changes of layout, in headless Chromium: the program never reads a size
 of the form (each read after a write makes the browser lay the page out there and then), neither while
-it starts nor while groups open and close; the worker is registered only after the load.
+it starts nor while groups open and close; the worker is registered only after the load; the form is
+made over many short tasks, out of the page until the last.
 
 Environment as page_test.py's (PAGE, REPORT_TOOL, WORKED, ...).
 """
@@ -39,8 +40,38 @@ WATCH = """Error.stackTraceLimit = 100; window.bcReads = []; window.bcLoaded = n
         window.bcRegistered = performance.now(); return register.apply(this, arguments); };
     }"""
 
+# The elements made in each task before the page is ready (a task ends at its first microtask
+# checkpoint), and whether the form was in the page when each such task began.
+TASKS = """window.bcTasks = []; let open = false;
+    const make = Document.prototype.createElement;
+    Document.prototype.createElement = function() {
+      if (!open && document.documentElement.dataset.ready !== '1') {
+        open = true;
+        window.bcTasks.push({made: 0, formInPage: !!document.getElementById('form')});
+        queueMicrotask(() => { open = false; });
+      }
+      if (open) window.bcTasks[window.bcTasks.length - 1].made++;
+      return make.apply(this, arguments);
+    };"""
+
 
 class StartUpTest(unittest.TestCase):
+    def test_the_form_is_made_over_many_short_tasks_out_of_the_page(self):
+        driver = make_driver(phone=(412, 823))
+        self.addCleanup(driver.quit)
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": TASKS})
+        p = Page(driver)
+        p.open()
+        tasks = p.js("return window.bcTasks;")
+        made = [t["made"] for t in tasks]
+        total = sum(made)
+        self.assertGreater(total, 150, made)  # the form's controls, their parts and list items
+        # One task for the whole form would hold the phone for a quarter of a second or more.
+        self.assertGreaterEqual(len(tasks), 8, made)
+        self.assertLessEqual(max(made), total // 6, made)
+        # The user can reach nothing of the form while it is half made.
+        self.assertEqual([t["formInPage"] for t in tasks[:-1]], [False] * (len(tasks) - 1), made)
+
     def test_no_size_of_the_form_read_while_starting_or_opening_groups(self):
         driver = make_driver()
         self.addCleanup(driver.quit)
