@@ -76,7 +76,7 @@ namespace {
 // the same steps on every run, whatever the machine's speed, so that a page that starts once starts
 // every time (a pause where the program cannot resume would stop it for good).
 struct StartUpPace {
-    static constexpr int kStepsPerSlice = 10;
+    static constexpr int kStepsPerSlice = 3;
     bool going = true;
     int steps = 0;
 } pace;

@@ -28,14 +28,14 @@ function(blockcalc_add_backend_resources target)
   endif()
   # What can be on the stack at a pause of the start-up (platform::StartUpStep, StartUpPause): only
   # these are rebuilt to pause and resume. The way from main() through the form's constructor to the
-  # controls, items and hints it makes; the standard library's function objects and the linker's
-  # copies that stand for several functions of one body are named by pattern. A function missing
+  # controls, items and hints it makes, by pattern: a function object's call, or one body that the
+  # optimizer keeps for several functions, goes by any of their names. A function missing
   # here stops the page at its first start (the page's tests start it), never later: the pauses come
   # at the same steps on every run.
   set(startup_stack
-      main "dynCall_*"
-      "int program::StartUp*" "void platform::TApplication::CreateForm*"
-      "platform::TApplication::*" "platform::Fire*" "std::__2::function<*>::operator()*" "std::__2::__function::*"
+      main "dynCall_*" "int program::StartUp*" "void platform::TApplication::CreateForm*"
+      "platform::TApplication::*" "platform::Fire*" "std::__2::function<*>::operator()*"
+      "std::__2::__function::__value_func<*>::operator()*" "std::__2::__function::__func<*>::operator()*"
       "TFormCalc::TFormCalc*" "TFormCalc::FormCreate*" "TFormCalc::FillBlockList*"
       "ui::BuildForm*" "*ui::BuildForm(TFormCalc&)::$_*"
       "platform::T*::T*" "platform::TControl::SetHint*" "platform::TComboBox::AddItem*"
