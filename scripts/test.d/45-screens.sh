@@ -8,9 +8,13 @@ with_build_lock main cmake --build "$ROOT/build/main" -j"$(build_jobs)" --target
 program=$ROOT/build/main/program/blockcalc
 
 # Prints "left,top widthxheight" of the program's window once it is shown with its versioned caption.
+# What the program and the X server said goes to $log, shown when the window was not found.
+log=$(mktemp)
+trap 'rm -f "$log" "$log.x"' EXIT
 place_on() {
-    xvfb-run -a -s "-screen 0 $1x24 -dpi 96" bash -c '
-        QT_QPA_PLATFORM=xcb "$0" >/dev/null 2>&1 &
+    : >"$log"; : >"$log.x"
+    xvfb-run -a -e "$log.x" -s "-screen 0 $1x24 -dpi 96" bash -c '
+        QT_QPA_PLATFORM=xcb "$0" >"$1" 2>&1 &
         pid=$!
         trap "kill $pid 2>/dev/null || true" EXIT
         # The window once it is mapped, which follows its placing: up to a minute, as long as a busy
@@ -18,14 +22,14 @@ place_on() {
         w=""
         deadline=$((SECONDS + 60))
         while [ -z "$w" ] && [ "$SECONDS" -lt "$deadline" ]; do
-            kill -0 "$pid" 2>/dev/null || { echo "the program ended without a window"; exit 0; }
+            kill -0 "$pid" 2>/dev/null || { wait "$pid"; echo "the program ended without a window (status $?)"; exit 0; }
             w=$(xdotool search --onlyvisible --name "^Калькулятор пенобетонных блоков\. Версия 1\.0\.0\.1$" 2>/dev/null | head -n 1) || true
             [ -n "$w" ] || sleep 0.1
         done
         [ -n "$w" ] || { echo "no window within a minute"; exit 0; }
         eval "$(xdotool getwindowgeometry --shell "$w")"
         echo "$X,$Y ${WIDTH}x$HEIGHT"
-    ' "$program"
+    ' "$program" "$log"
 }
 
 failed=0
@@ -37,6 +41,8 @@ while read -r size want; do
         echo "screen $size: window at $got"
     else
         echo "screen $size: window at $got, expected $want"
+        echo "the program's output:"; sed 's/^/  /' "$log"
+        echo "the X server's:"; sed 's/^/  /' "$log.x" 2>/dev/null || true
         failed=1
     fi
 done <<'CASES'
