@@ -36,10 +36,17 @@ shards=$(( $(build_jobs) / 3 ))
 [ "$shards" -le 4 ] || shards=4
 mapfile -t cases < <(cd "$host" && ctest -N -L '^wine-window$' | sed -n 's/^ *Test *#[0-9]*: *\(wine-window\.[A-Za-z0-9_]*\)$/\1/p')
 [ ${#cases[@]} -gt 0 ] || { echo "no wine-window cases in $host"; exit 1; }
+# Each case to the shard with the fewest so far, the printing cases counted as two in shard 0's.
 shard_cases=()
-for i in "${!cases[@]}"; do
-    k=$(( (i + 1) % shards ))
-    shard_cases[k]="${shard_cases[k]:-}|${cases[i]//./\\.}"
+load=(2)
+for ((k = 1; k < shards; k++)); do load[k]=0; done
+for name in "${cases[@]}"; do
+    least=$((shards - 1))
+    for ((k = shards - 1; k >= 0; k--)); do
+        [ "${load[k]}" -ge "${load[least]}" ] || least=$k
+    done
+    load[least]=$((load[least] + 1))
+    shard_cases[least]="${shard_cases[least]:-}|${name//./\\.}"
 done
 
 cleanup() {
